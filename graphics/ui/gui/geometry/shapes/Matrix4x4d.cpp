@@ -13,6 +13,34 @@ void dgetrs_(const char* transpose, const int* order, const int* rightHandSides,
 }
 
 namespace gui_objects {
+namespace {
+
+/// Two doubles that are computed at once.
+using Pair [[gnu::vector_size(2 * sizeof(double))]] = double;
+using TwoColumns = std::array<Pair, 4>;
+
+/// The 2 × 2 minors of two columns, named after their rows.
+struct Minors {
+  Pair m01, m02, m03, m12, m13, m23;
+};
+
+/// The minors of both pairs of columns, each in the place of the other.
+Minors swappedMinors(const TwoColumns& a, const TwoColumns& b) {
+  const auto ofRows = [&](std::size_t i, std::size_t j) {
+    const Pair both = a[i] * b[j] - a[j] * b[i];
+    return Pair{both[1], both[0]};
+  };
+  return {ofRows(0, 1), ofRows(0, 2), ofRows(0, 3), ofRows(1, 2), ofRows(1, 3), ofRows(2, 3)};
+}
+
+/// The signed 3 × 3 minors of `column` and the two columns behind `m`, leaving out each row in turn.
+TwoColumns cofactors(const TwoColumns& column, const Minors& m) {
+  const auto& [x, y, z, w] = column;
+  return {y * m.m23 - z * m.m13 + w * m.m12, z * m.m03 - x * m.m23 - w * m.m02, x * m.m13 - y * m.m03 + w * m.m01,
+          y * m.m02 - x * m.m12 - z * m.m01};
+}
+
+}  // namespace
 
 Matrix4x4d Matrix4x4d::createScale(const Vector3d& factors) noexcept {
   Matrix4x4d m;
@@ -112,26 +140,28 @@ Point4d Matrix4x4d::untransform(const Point4d& q) const {
 }
 
 void Matrix4x4d::invert() noexcept {
-  // Every cofactor is a sum of three elements times 2 × 2 minors, and the sixteen cofactors share twelve of those:
-  // the minors of the first two and of the last two columns, named here after their rows.
-  const Matrix4x4d m = *this;
-  const auto minorOf = [&m](std::size_t column, std::size_t i, std::size_t j) {
-    return m.at(i, column) * m.at(j, column + 1) - m.at(j, column) * m.at(i, column + 1);
+  // The cofactors of a column in one half of the matrix come from its neighbour and the 2 × 2 minors of the other half.
+  // The two halves take the same steps, so they go side by side.
+  const auto columns = [this](std::size_t first, std::size_t second) {
+    return TwoColumns{Pair{at(0, first), at(0, second)}, Pair{at(1, first), at(1, second)},
+                      Pair{at(2, first), at(2, second)}, Pair{at(3, first), at(3, second)}};
   };
-  const auto cofactors = [&](std::size_t column, std::size_t minorColumn) {
-    const double m01 = minorOf(minorColumn, 0, 1), m02 = minorOf(minorColumn, 0, 2), m03 = minorOf(minorColumn, 0, 3);
-    const double m12 = minorOf(minorColumn, 1, 2), m13 = minorOf(minorColumn, 1, 3), m23 = minorOf(minorColumn, 2, 3);
-    const double x = m.at(0, column), y = m.at(1, column), z = m.at(2, column), w = m.at(3, column);
-    return Point4d(y * m23 - z * m13 + w * m12, z * m03 - x * m23 - w * m02, x * m13 - y * m03 + w * m01,
-                   y * m02 - x * m12 - z * m01);
-  };
-  const Point4d rows[] = {cofactors(1, 2), cofactors(0, 2), cofactors(3, 0), cofactors(2, 0)};
+  const TwoColumns even = columns(0, 2);
+  const TwoColumns odd = columns(1, 3);
+  const Minors minors = swappedMinors(even, odd);
+  const TwoColumns evenCofactors = cofactors(odd, minors);
+  const TwoColumns oddCofactorsNegated = cofactors(even, minors);
 
-  const double determinant =
-      m.at(0, 0) * rows[0][0] + m.at(1, 0) * rows[0][1] + m.at(2, 0) * rows[0][2] + m.at(3, 0) * rows[0][3];
-  const double scale = 1 / determinant;
+  const Pair determinant =
+      even[0] * evenCofactors[0] + even[1] * evenCofactors[1] + even[2] * evenCofactors[2] + even[3] * evenCofactors[3];
+  const double scale = 1 / determinant[0];
   for (std::size_t column = 0; column < 4; ++column) {
-    for (std::size_t row = 0; row < 4; ++row) at(row, column) = rows[row][column] * (row % 2 == 0 ? scale : -scale);
+    const Pair evenRows = evenCofactors[column] * scale;
+    const Pair oddRows = oddCofactorsNegated[column] * -scale;
+    at(0, column) = evenRows[0];
+    at(1, column) = oddRows[0];
+    at(2, column) = evenRows[1];
+    at(3, column) = oddRows[1];
   }
 }
 
