@@ -34,3 +34,4 @@
 #include "gui/hostarray/AutoPtr.hpp"
 #include "gui/hostarray/MatrixTraits.hpp"
 #include "gui/hostarray/array_access.hpp"
+#include "gui/hostarray/string_arrays.hpp"
