@@ -1,9 +1,10 @@
 #include "host/foundation/i18n.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
-#include <boost/locale/encoding_utf.hpp>
+#include <boost/locale/utf.hpp>
 
 #include "host/foundation/message_ids.hpp"
 
@@ -70,15 +71,29 @@ std::u16string fillHoles(std::u16string_view sentence, std::span<const BaseMsgID
   return text.append(sentence);
 }
 
+/// Boost's own `utf_to_utf` is not used, because along with a broken sequence it drops the character that follows.
+template <class To, class From>
+std::basic_string<To> transcode(std::basic_string_view<From> text) {
+  namespace utf = boost::locale::utf;
+  std::basic_string<To> result;
+  result.reserve(text.size());
+  for (auto next = text.begin(); next != text.end();) {
+    const auto start = next;
+    const utf::code_point character = utf::utf_traits<From>::decode(next, text.end());
+    if (character == utf::illegal || character == utf::incomplete) {
+      next = start + 1;
+    } else {
+      utf::utf_traits<To>::encode(character, std::back_inserter(result));
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
-std::string to_string(std::u16string_view text) {
-  return boost::locale::conv::utf_to_utf<char>(text.data(), text.data() + text.size());
-}
+std::string to_string(std::u16string_view text) { return transcode<char>(text); }
 
-std::u16string to_ustring(std::string_view text) {
-  return boost::locale::conv::utf_to_utf<char16_t>(text.data(), text.data() + text.size());
-}
+std::u16string to_ustring(std::string_view text) { return transcode<char16_t>(text); }
 
 std::u16string MessageCatalog::get_message(const BaseMsgID& id, const ZqLocale&) {
   const Entry* found = std::ranges::find_if(

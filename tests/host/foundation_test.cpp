@@ -16,6 +16,11 @@ std::string sentenceOf(const BaseMsgID& id) {
   return fl::i18n::to_string(fl::i18n::MessageCatalog::get_message(id, fl::i18n::ZqLocale::global()));
 }
 
+TEST(Transcoding, DropsABrokenSequenceButNotWhatFollowsIt) {
+  EXPECT_EQ(fl::i18n::to_ustring("{caf\xE9} \xE2\x82x \xF0y"), u"{caf} x y");
+  EXPECT_EQ(fl::i18n::to_string(u"\xD800x\xDC00y\xD800\U0001F600\xD800"), "xy\xF0\x9F\x98\x80");
+}
+
 TEST(ErrorId, ShortensOnlyTheTwoPartComponent) {
   EXPECT_EQ(buildErrorId(BaseMsgID("VORLAN:legacy_two_part", "p64bitsize")), "VORLAN:p64bitsize");
   for (const std::string component : {"VORLAN:gui:array", "xVORLAN:legacy_two_part", "other:legacy_two_part", ""}) {
