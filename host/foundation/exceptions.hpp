@@ -15,7 +15,7 @@ namespace foundation::core::except {
 
 /// The root of the host's errors. Each carries Boost error information and keeps its class through a
 /// boost::exception_ptr. It is no std::exception itself, so that a family can choose which standard one to be.
-class GUI_HOST_API IException : public boost::exception, public boost::exception_detail::clone_base {
+class GUI_HOST_API IException : public boost::exception_detail::clone_base, public boost::exception {
  public:
   /// A copy of the most derived class, which the caller owns.
   const IException* clone() const override = 0;
