@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gui/hostarray/cell_column.hpp"
+#include "gui/hostarray/array_builders.hpp"
 #include "host/array/array_memory.hpp"
 #include "host/array/char_arrays.hpp"
 #include "host/foundation/i18n.hpp"
