@@ -6,7 +6,7 @@
 
 #include "host/controls.hpp"
 #include "host/foundation/singletons.hpp"
-#include "host/utility/interrupts.hpp"
+#include "host/runtime/LocalMachine.hpp"
 
 namespace host {
 namespace {
@@ -33,17 +33,22 @@ void setCapturesOn(bool on) {
 
 struct Session::Machine {
   SoleSession sole;
-  InterpreterThreadScope interpreterThread;
-  foundation::usm::Context singletons;
-  foundation::usm::MachineActivation activation{singletons};
+  std::shared_ptr<detail::LocalMachine> machine = std::make_shared<detail::LocalMachine>();
+  detail::Interpreter interpreter{machine};
 };
 
-Session::Session() : machine_(std::make_unique<Machine>()) {}
+Session::Session() : machine_(std::make_unique<Machine>()) {
+  detail::setFirstMachine(machine_->machine);
+  detail::interpreterTerminated = false;
+}
 
 Session::~Session() {
   // Workers finish their queued tasks here, under the settings that the tasks were queued with.
   foundation::usm::scope::Process::context()->clear();
-  machine_->singletons.clear();
+  machine_->interpreter.finish();
+  detail::setFirstMachine(nullptr);
+  detail::interpreterTerminated = true;
+  detail::workspacePublications = 0;
 
   failAllocation(0);
   clearInterrupt();
@@ -52,12 +57,17 @@ Session::~Session() {
   setGraphicsContext(0);
   detail::forgetRegisteredFunctions();
   detail::forgetUnregisteredFeatures();
+  detail::forgetWaitLoopPlugin();
   setCapturesOn(false);
 }
 
 void Session::registerFunction(std::string name, Function function) {
   detail::registerFunction(std::move(name), std::move(function));
 }
+
+std::size_t Session::processEvents() { return machine_->machine->mailbox().serve(); }
+
+std::size_t Session::workspacePublicationCount() const noexcept { return detail::workspacePublications; }
 
 void Session::setFeature(std::string_view name, int value) { detail::setFeature(name, value); }
 

@@ -27,6 +27,13 @@ class GUI_HOST_API Session {
   /// Makes `function` callable by name, in place of an earlier or a built-in one of that name.
   void registerFunction(std::string name, Function function);
 
+  /// Runs the requests that wait for the session's machine and returns their number. Call it on the interpreter
+  /// thread, which otherwise gets to them only when it waits and when the session ends.
+  std::size_t processEvents();
+
+  /// How often `inPublishWSEvents` has been called.
+  std::size_t workspacePublicationCount() const noexcept;
+
   /// Sets a feature and calls its owner, if it has been registered. The value of a registered feature belongs to its
   /// owner and outlasts the session.
   void setFeature(std::string_view name, int value);

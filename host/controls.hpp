@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -67,5 +68,14 @@ void forgetUnregisteredFeatures();
 
 void registerFunction(std::string name, Function function);
 void forgetRegisteredFunctions();
+/// Null for an unknown name.
+std::shared_ptr<const Function> findFunction(std::string_view name);
+Error undefinedFunctionError(std::string_view name);
+void callFunction(const Function& function, int outputCount, vxArray_tag** outputs, Inputs inputs);
+
+extern std::atomic<bool> interpreterTerminated;
+extern std::atomic<std::size_t> workspacePublications;
+
+void forgetWaitLoopPlugin();
 
 }  // namespace host::detail

@@ -1,5 +1,8 @@
 #include "host/foundation/exceptions.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "host/foundation/i18n.hpp"
 
 namespace foundation::core::except {
@@ -21,3 +24,8 @@ std::string IMsgIDException::get_error_id(const resource_core::BaseMsgID& id) { 
 const char* bad_alloc::what() const noexcept { return "Out of memory"; }
 
 }  // namespace foundation::core::except
+
+void foundation::core::diag::terminate(const char* condition) noexcept {
+  std::fprintf(stderr, "Fatal: the condition \"%s\" does not hold.\n", condition);
+  std::abort();
+}

@@ -92,3 +92,10 @@ class GUI_HOST_API bad_alloc final : public Cloneable<bad_alloc, IException>, pu
 };
 
 }  // namespace foundation::core::except
+
+namespace foundation::core::diag {
+
+/// Ends the process, after saying on the standard error stream that `condition` should have held.
+[[noreturn]] GUI_HOST_API void terminate(const char* condition) noexcept;
+
+}  // namespace foundation::core::diag

@@ -24,25 +24,32 @@ FunctionTable builtInFunctions() { return {}; }
 std::mutex mutex;
 FunctionTable functions = builtInFunctions();
 
-FunctionPtr lookUp(std::string_view name) {
-  const std::lock_guard lock(mutex);
-  const auto entry = functions.find(name);
-  if (entry == functions.end()) {
-    throw host::Error(host::Error::kUndefinedFunction, "There is no function named '" + std::string(name) + "'.");
-  }
-  return entry->second;
-}
-
 }  // namespace
 
 void inCallFcn(int outputCount, vxArray_tag** outputs, int inputCount, const vxArray_tag* const* inputs,
                const char* name) {
-  std::vector<host::OwnedArray> results(static_cast<std::size_t>(outputCount));
-  (*lookUp(name))(results, {inputs, static_cast<std::size_t>(inputCount)});
-  for (host::OwnedArray& result : results) *outputs++ = result.release();
+  const FunctionPtr function = host::detail::findFunction(name);
+  if (!function) throw host::detail::undefinedFunctionError(name);
+  host::detail::callFunction(*function, outputCount, outputs, {inputs, static_cast<std::size_t>(inputCount)});
 }
 
 namespace host::detail {
+
+FunctionPtr findFunction(std::string_view name) {
+  const std::lock_guard lock(mutex);
+  const auto entry = functions.find(name);
+  return entry != functions.end() ? entry->second : nullptr;
+}
+
+Error undefinedFunctionError(std::string_view name) {
+  return {Error::kUndefinedFunction, "There is no function named '" + std::string(name) + "'."};
+}
+
+void callFunction(const Function& function, int outputCount, vxArray_tag** outputs, Inputs inputs) {
+  std::vector<OwnedArray> results(static_cast<std::size_t>(outputCount));
+  function(results, inputs);
+  for (OwnedArray& result : results) *outputs++ = result.release();
+}
 
 // Here and below, what is replaced is destroyed after the lock is released: a function may hold anything.
 void registerFunction(std::string name, Function function) {
