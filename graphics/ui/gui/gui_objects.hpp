@@ -74,4 +74,7 @@
 #include "gui/text/StringProps.hpp"
 #include "gui/text/TextHandler.hpp"
 #include "gui/text/TextHandlerBackEnd.hpp"
+#include "gui/text/device_font_cache.hpp"
+#include "gui/text/font_metrics.hpp"
 #include "gui/text/font_style.hpp"
+#include "gui/text/vxFont.hpp"
