@@ -17,6 +17,7 @@ class GUI_HOST_API Error final
  public:
   static constexpr int kUndefinedFunction = 1;
   static constexpr int kNotConvertible = 2;
+  static constexpr int kBadArguments = 3;
   static constexpr int kOutOfMemory = 17;
 
   Error(int number, std::string text) : number_(number), text_(std::move(text)) {}

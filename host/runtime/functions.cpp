@@ -11,6 +11,7 @@
 
 #include "host/array/errors.hpp"
 #include "host/controls.hpp"
+#include "host/runtime/mldivide.hpp"
 
 namespace {
 
@@ -19,7 +20,9 @@ using FunctionPtr = std::shared_ptr<const host::Function>;
 using FunctionTable = std::map<std::string, FunctionPtr, std::less<>>;
 
 /// What the interpreter knows with or without a session.
-FunctionTable builtInFunctions() { return {}; }
+FunctionTable builtInFunctions() {
+  return {{"mldivide", std::make_shared<const host::Function>(host::detail::mldivide)}};
+}
 
 std::mutex mutex;
 FunctionTable functions = builtInFunctions();

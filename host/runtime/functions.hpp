@@ -20,6 +20,6 @@ using Function = std::function<void(Outputs, Inputs)>;
 
 /// Calls the interpreter's function `name` on the calling thread. Each output becomes an array that the caller owns,
 /// or null when the function gave none; if the function throws, the outputs are untouched.
-/// An unknown name throws `host::Error`.
+/// An unknown name throws `host::Error`. One function is built in: "mldivide", which solves A X = B by least squares.
 GUI_HOST_API void inCallFcn(int outputCount, vxArray_tag** outputs, int inputCount, const vxArray_tag* const* inputs,
                             const char* name);
