@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "gui/g_util/axis_range.hpp"
+#include "gui/g_util/tickpick_utils.hpp"
+#include "gui/geometry/base/narrowing.hpp"
+#include "gui/geometry/base/numeric.hpp"
+#include "gui/geometry/shapes/Point.hpp"
+
+namespace gui_objects::tickpicker {
+namespace {
+
+constexpr int kNoTicksFit = 0;
+constexpr int kTicksWithoutSearch = 3;
+
+/// 1, 2 or 5 times a power of ten.
+class TickStep {
+ public:
+  /// The step at or above `spacing` for enclosing ticks, and the one below it for ticks inside.
+  /// `spacing` is positive and finite.
+  TickStep(double spacing, InOut mode) {
+    const double logarithm = fdlibm::log10(spacing);
+    exponent_ = truncateToInt(logarithm) - (logarithm < 0 ? 1 : 0);
+    double mantissa = spacing / powerOfTen(exponent_);
+    if (mode == InOut::Enclosing && mantissa > kMantissas.back()) {
+      ++exponent_;
+      mantissa /= 10;
+    }
+    index_ = std::ranges::lower_bound(kMantissas, mantissa) - kMantissas.begin();
+    if (index_ == kMantissas.size() || (mode != InOut::Enclosing && index_ > 0)) --index_;
+  }
+
+  double value() const { return powerOfTen(exponent_) * kMantissas[index_]; }
+
+  void grow() {
+    index_ = (index_ + 1) % kMantissas.size();
+    if (index_ == 0) ++exponent_;
+  }
+
+ private:
+  static constexpr std::array kMantissas{1.0, 2.0, 5.0};
+
+  int exponent_;
+  std::size_t index_;
+};
+
+/// The tick counts to try. Wide, so that it can be moved past any `int`.
+struct CountWindow {
+  std::int64_t min;
+  std::int64_t max;
+};
+
+/// The search for ticks on one range. A candidate is the range from the first tick to the last.
+class TickSearch {
+ public:
+  TickSearch(const AxisRange& limits, InOut mode) : limits_(withWidth(limits)), mode_(mode) {}
+
+  /// Does the work of `calculateLinearTicks`.
+  int run(const CountWindow& window, double* first, double* last) const {
+    std::optional<AxisRange> best;
+    int bestCount = kNoTicksFit;
+    for (std::int64_t count = window.min; count <= window.max; ++count) {
+      const std::optional<AxisRange> candidate = findCandidate(static_cast<double>(count - 1));
+      if (!candidate) return kTicksWithoutSearch;
+      if (improves(*candidate, best)) {
+        best = candidate;
+        bestCount = static_cast<int>(count);
+      }
+    }
+    if (best) {
+      *first = best->lower;
+      *last = best->upper;
+    }
+    return bestCount;
+  }
+
+ private:
+  static AxisRange withWidth(const AxisRange& limits) {
+    constexpr double kMargin = 0.05;
+    return limits.upper > limits.lower ? limits : AxisRange{limits.upper - kMargin, limits.lower + kMargin};
+  }
+
+  bool enclosing() const { return mode_ == InOut::Enclosing; }
+
+  /// The ticks at the smallest step that reaches the upper limit; none when that takes more than doubles can hold.
+  std::optional<AxisRange> findCandidate(double intervals) const {
+    const double spacing = limits_.width() / intervals;
+    if (!(spacing > 0 && isFinite(spacing))) return std::nullopt;
+    for (TickStep step(spacing, mode_);; step.grow()) {
+      const double size = step.value();
+      const double span = size * intervals;
+      if (!isFinite(span)) return std::nullopt;
+      if (const std::optional<AxisRange> ticks = place(size, span)) {
+        return isInfinite(ticks->lower) || isInfinite(ticks->upper) ? std::nullopt : ticks;
+      }
+    }
+  }
+
+  /// Slides ticks at `step` up from the lower limit until they reach the upper one or overflow.
+  /// None when they would have to leave the lower limit behind.
+  std::optional<AxisRange> place(double step, double span) const {
+    constexpr double kSlackInSteps = 0.005;
+    for (double first = firstTick(step);;) {
+      const double last = lastTick(first, step, span);
+      if (enclosing() ? coversUpperLimit(last) : limits_.upper - last <= step) return AxisRange{first, last};
+      const double next = first + step;
+      if (isInfinite(next) || isInfinite(last)) return AxisRange{next, last};
+      // A step below the spacing of doubles moves nothing.
+      if (!(next > first && next - limits_.lower <= kSlackInSteps * step)) return std::nullopt;
+      first = next;
+    }
+  }
+
+  double firstTick(double step) const {
+    const double steps = limits_.lower / step;
+    if (isAtLimit(roundHalfAway(steps) * step, limits_.lower, step)) return limits_.lower;
+    return (enclosing() ? std::floor(steps) : std::ceil(steps)) * step;
+  }
+
+  double lastTick(double first, double step, double span) const {
+    const double last = first + span;
+    // The sum carries the rounding of its terms, which can be far larger than itself.
+    const double error = 4 * kEpsilon * std::max(std::fabs(first), span);
+    return isAtLimit(last, limits_.upper, step) || std::fabs(last - limits_.upper) <= error ? limits_.upper : last;
+  }
+
+  bool coversUpperLimit(double last) const {
+    return last > limits_.upper || std::fabs(limits_.upper - last) <= std::fabs(last * kEpsilon);
+  }
+
+  /// A tie goes to the candidate, which has more ticks. The first enclosing one is taken even if it falls short.
+  bool improves(const AxisRange& candidate, const std::optional<AxisRange>& best) const {
+    if (enclosing()) {
+      return !best || (candidate.lower <= limits_.lower && coversUpperLimit(candidate.upper) &&
+                       candidate.width() <= best->width());
+    }
+    const bool inside =
+        candidate.lower >= limits_.lower && candidate.upper - limits_.upper <= std::fabs(limits_.upper * kEpsilon);
+    return inside && candidate.width() >= (best ? best->width() : std::numeric_limits<double>::min());
+  }
+
+  AxisRange limits_;
+  InOut mode_;
+};
+
+/// The windows to try when no count of the preferred one fits.
+class WideningWindow {
+ public:
+  WideningWindow(const CountWindow& preferred, int lowBound, int highBound)
+      : preferred_(preferred), current_(preferred), lowBound_(lowBound), highBound_(std::max(highBound, 1)) {}
+
+  const CountWindow& current() const { return current_; }
+
+  /// Moves to the next window, and is false when there is none.
+  bool advance() {
+    constexpr int kHopelessBound = 100;
+    if (highBound_ >= kHopelessBound) return false;
+    if (current_.max < highBound_) {
+      current_.min = ++current_.max;
+    } else if (current_.min <= lowBound_) {
+      widenBounds();
+    } else {
+      current_ = {preferred_.min - ++reachBelow_, preferred_.max};
+    }
+    return true;
+  }
+
+ private:
+  void widenBounds() {
+    current_ = {preferred_.max + 1, highBound_ + 1};
+    reachBelow_ = 0;
+    lowBound_ = preferred_.min + 1;
+    highBound_ += std::max(highBound_ / 2, 1);
+  }
+
+  CountWindow preferred_;
+  CountWindow current_;
+  std::int64_t reachBelow_ = 0;
+  std::int64_t lowBound_;
+  int highBound_;
+};
+
+double spacingsBetween(double a, double b, double spacing) {
+  return spacing == 0 ? positiveInfinity() : std::fabs(a - b) / spacing;
+}
+
+}  // namespace
+
+int calculateLinearTicks(double* lower, double* upper, int minTicks, int maxTicks, InOut mode) {
+  if (*lower < -kLargestDouble || *upper > kLargestDouble) return kTicksWithoutSearch;
+  return TickSearch({*lower, *upper}, mode).run({minTicks, maxTicks}, lower, upper);
+}
+
+int pickBiasedTickAndLimits(AxisType /*axis*/, double* lower, double* upper, int minTicks, int maxTicks, int lowBound,
+                            int highBound) {
+  int count = calculateLinearTicks(lower, upper, minTicks, maxTicks, InOut::Inside);
+  WideningWindow window({minTicks, maxTicks}, lowBound, highBound);
+  while (count == kNoTicksFit && window.advance()) {
+    count = TickSearch({*lower, *upper}, InOut::Inside).run(window.current(), lower, upper);
+  }
+  return count;
+}
+
+void estimateNumberOfTicks(int* minTicks, int* maxTicks, int lowCap, int highCap, const Point2d& end1,
+                           const Point2d& end2, double ySpacing, double xSpacing, bool allowLowCap) {
+  const double spacings = std::max(spacingsBetween(end1.getX(), end2.getX(), xSpacing),
+                                   spacingsBetween(end1.getY(), end2.getY(), ySpacing));
+  const int intervals = truncateToInt(spacings);
+  const int fitting = intervals < highCap ? intervals + 1 : highCap;
+  *maxTicks = std::max(fitting, lowCap);
+  *minTicks = fitting > lowCap || allowLowCap ? lowCap : lowCap - 1;
+}
+
+}  // namespace gui_objects::tickpicker
