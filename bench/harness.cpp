@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace bench {
 namespace {
@@ -43,6 +48,20 @@ class BestTimes : public benchmark::BenchmarkReporter {
   std::map<std::string, double> seconds;
   bool failed = false;
 };
+
+/// Left to itself, glibc gives large amounts of freed memory back to the system and keeps small ones. Only the larger
+/// side of a case would then pay for page faults, on every iteration. This makes it keep the memory for both sides,
+/// also for a reference that runs in a child process.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kLargestHeapBlock = 32 << 20;
+  constexpr int kMostIdleBytes = 1 << 30;
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  mallopt(M_TRIM_THRESHOLD, kMostIdleBytes);
+  setenv("MALLOC_MMAP_THRESHOLD_", std::to_string(kLargestHeapBlock).c_str(), 1);
+  setenv("MALLOC_TRIM_THRESHOLD_", std::to_string(kMostIdleBytes).c_str(), 1);
+#endif
+}
 
 void report(const std::map<std::string, double>& seconds, std::ostream& table) {
   std::printf("%-20s %14s %14s %7s %7s\n", "case", "ours (µs)", "against (µs)", "ratio", "bound");
@@ -87,6 +106,7 @@ int main(int argc, char** argv) {
   int argumentCount = static_cast<int>(arguments.size());
   benchmark::Initialize(&argumentCount, arguments.data());
 
+  bench::keepFreedMemory();
   bench::BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times, argv[2]);
   std::ofstream table(argv[1]);
