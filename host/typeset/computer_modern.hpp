@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Only the 10-point designs are here. Renderers draw every size with those, so scripts are set in them too.
+
+namespace host::typeset {
+
+enum class Face : std::uint8_t { Roman, Bold, Italic, BoldItalic, MathItalic, Symbols, Extension };
+
+struct Glyph {
+  Face face;
+  std::uint8_t code;
+};
+
+/// A length in 2⁻²⁰ of a font's size.
+using FontUnits = std::int32_t;
+
+struct GlyphMetrics {
+  FontUnits width;
+  FontUnits height;
+  FontUnits depth;
+  FontUnits italicCorrection;  ///< How far the ink leans out beyond the width.
+  FontUnits skew;              ///< How far right of the centre an accent belongs.
+  std::uint8_t larger;         ///< The code of the next size of this shape; its own when there is none.
+};
+
+struct FaceMetrics {
+  const char* name;
+  FontUnits space;
+  FontUnits xHeight;
+  FontUnits quad;
+  GlyphMetrics glyphs[128];
+};
+
+/// Where the pieces of a formula go. A rise or a drop leads from baseline to baseline, and is a minimum.
+struct MathParameters {
+  FontUnits axisHeight;
+  FontUnits ruleThickness;
+  FontUnits displayNumeratorRise;
+  FontUnits numeratorRise;
+  FontUnits displayDenominatorDrop;
+  FontUnits denominatorDrop;
+  FontUnits displaySuperscriptRise;
+  FontUnits superscriptRise;
+  FontUnits crampedSuperscriptRise;
+  FontUnits loneSubscriptDrop;
+  FontUnits subscriptDrop;
+  FontUnits superscriptBelowTop;
+  FontUnits subscriptBelowBottom;
+  FontUnits upperLimitGap;
+  FontUnits lowerLimitGap;
+  FontUnits upperLimitRise;  ///< From the top of the operator.
+  FontUnits lowerLimitDrop;  ///< From the bottom of the operator.
+  FontUnits limitPadding;
+};
+
+extern const FaceMetrics kFaces[7];
+extern const MathParameters kMath;
+
+inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }
+inline const GlyphMetrics& metricsOf(Glyph glyph) noexcept { return metricsOf(glyph.face).glyphs[glyph.code]; }
+
+}  // namespace host::typeset

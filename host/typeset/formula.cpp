@@ -1,0 +1,247 @@
+#include "host/typeset/formula.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace host::typeset {
+namespace {
+
+constexpr Length kSpaceAfterScript = kPoint / 2;
+constexpr Length kMissingDelimiterWidth = 12 * kPoint / 10;
+
+/// Rules and the spacing of limits are the same in every style.
+Length atTextSize(FontUnits units) { return MathStyle()(units); }
+Length ruleThickness() { return atTextSize(kMath.ruleThickness); }
+Length xHeight(const MathStyle& style) { return style(metricsOf(Face::Symbols).xHeight); }
+
+Box centeredOnAxis(const Box& box, const MathStyle& style) {
+  Box centered;
+  centered.append(box, style(kMath.axisHeight) - (box.height - box.depth) / 2);
+  return centered;
+}
+
+/// The smallest size of `delimiter` that spans `span`. Beyond its largest, that one is magnified.
+Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) {
+  const auto spanOf = [](Glyph glyph, Length size) {
+    return scaled(metricsOf(glyph).height + metricsOf(glyph).depth, size);
+  };
+  const Length textSize = MathStyle().size();
+  for (const Length size : {style.size(), textSize}) {
+    if (spanOf(delimiter.small, size) >= span) return Box::of(delimiter.small, size);
+  }
+
+  Glyph glyph = delimiter.large.value_or(delimiter.small);
+  while (spanOf(glyph, textSize) < span) {
+    const Glyph larger{glyph.face, metricsOf(glyph).larger};
+    // The last of a chain may be only the top piece of a shape that is built from several.
+    if (spanOf(larger, textSize) <= spanOf(glyph, textSize)) {
+      return Box::of(glyph, textSize * span / spanOf(glyph, textSize) + 1);
+    }
+    glyph = larger;
+  }
+  return Box::of(glyph, textSize);
+}
+
+Length superscriptRise(const Atom& base, const Box& script, const MathStyle& style) {
+  FontUnits least = style.isDisplay() ? kMath.displaySuperscriptRise : kMath.superscriptRise;
+  if (style.isCramped) least = kMath.crampedSuperscriptRise;
+  const Length fromTop = base.isCharacter ? 0 : base.box.height - style.superscript()(kMath.superscriptBelowTop);
+  return std::max({fromTop, style(least), script.depth + xHeight(style) / 4});
+}
+
+Length subscriptDrop(const Atom& base, const Box& script, bool isAlone, const MathStyle& style) {
+  const Length fromBottom = base.isCharacter ? 0 : base.box.depth + style.subscript()(kMath.subscriptBelowBottom);
+  if (!isAlone) return std::max(fromBottom, style(kMath.subscriptDrop));
+  return std::max({fromBottom, style(kMath.loneSubscriptDrop), script.height - xHeight(style) * 4 / 5});
+}
+
+Box withSideScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
+                    const MathStyle& style) {
+  Length rise = superscript ? superscriptRise(base, *superscript, style) : 0;
+  Length drop = subscript ? subscriptDrop(base, *subscript, !superscript, style) : 0;
+  if (superscript && subscript) {
+    const Length bottom = rise - superscript->depth;
+    const Length missingGap = 4 * ruleThickness() - (bottom - (subscript->height - drop));
+    if (missingGap > 0) {
+      const Length lift = std::max<Length>(xHeight(style) * 4 / 5 - bottom, 0);
+      rise += lift;
+      drop += missingGap - lift;
+    }
+  }
+
+  Box box = base.box;
+  if (superscript) box.place(*superscript, base.box.width + base.italicCorrection, rise);
+  if (subscript) box.place(*subscript, base.box.width, -drop);
+  box.width += kSpaceAfterScript;
+  return box;
+}
+
+Box withLimits(const Atom& base, const std::optional<Box>& upper, const std::optional<Box>& lower) {
+  Box box = Box::space(std::max({base.box.width, upper ? upper->width : 0, lower ? lower->width : 0}));
+  const auto placeCentered = [&box](const Box& part, Length rise) {
+    box.place(part, (box.width - part.width) / 2, rise);
+  };
+  placeCentered(base.box, 0);
+  if (upper) {
+    const Length clear = atTextSize(kMath.upperLimitGap) + upper->depth;
+    placeCentered(*upper, base.box.height + std::max(clear, atTextSize(kMath.upperLimitRise)));
+    box.height += atTextSize(kMath.limitPadding);
+  }
+  if (lower) {
+    const Length clear = atTextSize(kMath.lowerLimitGap) + lower->height;
+    placeCentered(*lower, -base.box.depth - std::max(clear, atTextSize(kMath.lowerLimitDrop)));
+    box.depth += atTextSize(kMath.limitPadding);
+  }
+  return box;
+}
+
+/// A binary operator that lacks an operand on either side is a sign, as in -1.
+void demoteSigns(std::vector<Atom>& atoms) {
+  using enum Role;
+  Atom* previous = nullptr;
+  const auto demotePrevious = [&previous] {
+    if (previous && previous->role == Binary) previous->role = Ordinary;
+  };
+  for (Atom& atom : atoms) {
+    if (atom.role == Space) continue;
+    const bool followsOperand =
+        previous && (previous->role == Ordinary || previous->role == Closing || previous->role == Inner);
+    if (atom.role == Binary && !followsOperand) atom.role = Ordinary;
+    if (atom.role == Relation || atom.role == Closing || atom.role == Punctuation) demotePrevious();
+    previous = &atom;
+  }
+  demotePrevious();
+}
+
+Length spaceBetween(Role left, Role right, const MathStyle& style) {
+  // In eighteenths of a quad. The rows are the left role and the columns the right one, both in the order of `Role`.
+  constexpr std::uint8_t kSpaces[8][8] = {
+      {0, 3, 4, 5, 0, 0, 0, 3},  // Ordinary
+      {3, 3, 0, 5, 0, 0, 0, 3},  // Operator
+      {4, 4, 0, 0, 4, 0, 0, 4},  // Binary
+      {5, 5, 0, 0, 5, 0, 0, 5},  // Relation
+      {0, 0, 0, 0, 0, 0, 0, 0},  // Opening
+      {0, 3, 4, 5, 0, 0, 0, 3},  // Closing
+      {3, 3, 0, 3, 3, 3, 3, 3},  // Punctuation
+      {3, 3, 4, 5, 3, 0, 3, 3},  // Inner
+  };
+  using enum Role;
+  const bool keptInScripts = (left == Operator && right == Ordinary) ||
+                             (right == Operator && left != Binary && left != Relation && left != Punctuation);
+  if (style.isScript() && !keptInScripts) return 0;
+  return style.mu(kSpaces[static_cast<std::size_t>(left)][static_cast<std::size_t>(right)]);
+}
+
+}  // namespace
+
+Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) {
+  return {.role = role,
+          .box = Box::of(glyph, style.size()),
+          .italicCorrection = style(metricsOf(glyph).italicCorrection),
+          .skew = style(metricsOf(glyph).skew),
+          .isCharacter = true};
+}
+
+Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
+  if (style.isDisplay()) glyph.code = metricsOf(glyph).larger;
+  // Only the integral signs lean, and they keep their limits at the side.
+  const Length lean = style(metricsOf(glyph).italicCorrection);
+  return {.role = Role::Operator,
+          .box = centeredOnAxis(Box::of(glyph, style.size()), style),
+          .italicCorrection = lean,
+          .takesLimits = style.isDisplay() && lean == 0};
+}
+
+Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
+                 const MathStyle& style) {
+  return {base.role, base.takesLimits ? withLimits(base, superscript, subscript)
+                                      : withSideScripts(base, superscript, subscript, style)};
+}
+
+Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style) {
+  const bool display = style.isDisplay();
+  const Length thickness = ruleThickness();
+  const Length gap = display ? 3 * thickness : thickness;
+  const Length barBottom = style(kMath.axisHeight) - thickness / 2;
+  const Length rise = std::max(style(display ? kMath.displayNumeratorRise : kMath.numeratorRise),
+                               barBottom + thickness + gap + numerator.depth);
+  const Length drop = std::max(style(display ? kMath.displayDenominatorDrop : kMath.denominatorDrop),
+                               denominator.height + gap - barBottom);
+  const Length width = std::max(numerator.width, denominator.width);
+
+  Box box = Box::space(width + 2 * kMissingDelimiterWidth);
+  box.place(numerator, kMissingDelimiterWidth + (width - numerator.width) / 2, rise);
+  box.place(Box::of(Rule{width, thickness}), kMissingDelimiterWidth, barBottom);
+  box.place(denominator, kMissingDelimiterWidth + (width - denominator.width) / 2, -drop);
+  return {.box = std::move(box)};
+}
+
+Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style) {
+  constexpr Delimiter kRadical{{Face::Symbols, 112}, Glyph{Face::Extension, 112}};
+  const Length leastGap = ruleThickness() + (style.isDisplay() ? xHeight(style) : ruleThickness()) / 4;
+  const Length span = radicand.height + radicand.depth + leastGap;
+
+  // The sign hangs below its baseline, and its height is the thickness of the bar that goes on from it.
+  const Box sign = sizeToSpan(kRadical, span + ruleThickness(), style);
+  const Length barBottom = radicand.height + leastGap + std::max<Length>(sign.depth - span, 0) / 2;
+
+  Box box;
+  if (index) {
+    box.place(*index, style.mu(5), (barBottom + 2 * sign.height + barBottom - sign.depth) * 3 / 5);
+    box.width = std::max<Length>(box.width - style.mu(10), 0);
+  }
+  box.append(sign, barBottom);
+  const Length x = box.width;
+  box.place(Box::of(Rule{radicand.width, sign.height}), x, barBottom);
+  box.place(radicand, x, 0);
+  box.height = std::max(box.height, barBottom + 2 * sign.height);
+  return {.box = std::move(box)};
+}
+
+Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style) {
+  // An accent is drawn for a letter of x-height.
+  const Atom mark = makeCharacter(Role::Ordinary, accent, style);
+  const Length slack = base.box.width + base.italicCorrection - mark.box.width - mark.italicCorrection;
+  const Length rise = std::max<Length>(base.box.height - style(metricsOf(accent.face).xHeight), 0);
+
+  Atom accented = base;
+  accented.role = Role::Ordinary;
+  accented.box.place(mark.box, base.skew + slack / 2, rise);
+  accented.box.width = base.box.width;
+  return accented;
+}
+
+Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std::optional<Delimiter>& right,
+               const MathStyle& style) {
+  // A delimiter may fall a tenth short of what it encloses, but no more than five points.
+  const Length axis = style(kMath.axisHeight);
+  const Length full = 2 * std::max(inner.height - axis, inner.depth + axis);
+  const Length span = std::max(full * 901 / 1000, full - 5 * kPoint);
+  const auto sized = [&](const std::optional<Delimiter>& delimiter) {
+    return delimiter ? centeredOnAxis(sizeToSpan(*delimiter, span, style), style) : Box::space(kMissingDelimiterWidth);
+  };
+
+  Box box = sized(left);
+  box.append(inner);
+  box.append(sized(right));
+  return {Role::Inner, std::move(box)};
+}
+
+Box join(std::vector<Atom> atoms, const MathStyle& style) {
+  demoteSigns(atoms);
+  Box box;
+  std::optional<Role> previous;
+  for (const Atom& atom : atoms) {
+    if (atom.role != Role::Space) {
+      if (previous) box.width += spaceBetween(*previous, atom.role, style);
+      previous = atom.role;
+    }
+    box.append(atom.box);
+    box.width += atom.italicCorrection;
+  }
+  return box;
+}
+
+}  // namespace host::typeset

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/typeset/Box.hpp"
+#include "host/typeset/symbols.hpp"
+
+// How the parts of a formula are put together, by the rules of TeX.
+
+namespace host::typeset {
+
+struct MathStyle {
+  enum class Level { Display, Text, Script, ScriptScript };
+
+  bool isDisplay() const noexcept { return level == Level::Display; }
+  bool isScript() const noexcept { return level >= Level::Script; }
+
+  Length size() const noexcept { return (level == Level::ScriptScript ? 5 : isScript() ? 7 : 10) * kPoint; }
+  Length operator()(FontUnits units) const noexcept { return scaled(units, size()); }
+
+  /// That many eighteenths of a quad.
+  Length mu(int count) const noexcept { return count * ((*this)(metricsOf(Face::Symbols).quad) / 18); }
+
+  MathStyle at(Level other) const noexcept { return {other, isCramped, alphabet}; }
+  MathStyle cramped() const noexcept { return {level, true, alphabet}; }
+  MathStyle superscript() const noexcept { return at(isScript() ? Level::ScriptScript : Level::Script); }
+  MathStyle subscript() const noexcept { return superscript().cramped(); }
+  MathStyle numerator() const noexcept { return isDisplay() ? at(Level::Text) : superscript(); }
+  MathStyle denominator() const noexcept { return numerator().cramped(); }
+
+  Level level = Level::Text;
+  bool isCramped = false;             ///< Something lies above, so superscripts stay low.
+  std::optional<Face> alphabet = {};  ///< Takes the place of the usual face of letters and digits.
+};
+
+/// One item of a formula.
+struct Atom {
+  Role role = Role::Ordinary;
+  Box box = {};
+  Length italicCorrection = 0;  ///< Not yet in the width, because a subscript tucks in under it.
+  Length skew = 0;
+  bool isCharacter = false;  ///< Scripts then sit at the same heights, whatever its own.
+  bool takesLimits = false;  ///< Scripts go above and below it.
+};
+
+Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style);
+
+/// A sum or an integral sign, centred on the axis.
+Atom makeLargeOperator(Glyph glyph, const MathStyle& style);
+
+Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
+                 const MathStyle& style);
+Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style);
+Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style);
+Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style);
+
+/// A bracket in its usual size, and the first of its larger sizes, if it has any.
+struct Delimiter {
+  Glyph small;
+  std::optional<Glyph> large;
+};
+
+/// `inner` between delimiters that are tall enough for it.
+Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std::optional<Delimiter>& right,
+               const MathStyle& style);
+
+/// The atoms side by side, with the spaces that their roles call for.
+Box join(std::vector<Atom> atoms, const MathStyle& style);
+
+}  // namespace host::typeset

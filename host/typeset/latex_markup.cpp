@@ -1,0 +1,322 @@
+#include "host/typeset/latex_markup.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "host/typeset/Scanner.hpp"
+#include "host/typeset/formula.hpp"
+#include "host/typeset/latex_commands.hpp"
+#include "host/typeset/symbols.hpp"
+
+namespace host::typeset {
+namespace {
+
+using Level = MathStyle::Level;
+
+struct TextStyle {
+  Face face() const noexcept {
+    if (bold) return italic ? Face::BoldItalic : Face::Bold;
+    return italic ? Face::Italic : Face::Roman;
+  }
+
+  TextStyle changedBy(const TextFaceCommand& command) const noexcept {
+    return {math, command.bold.value_or(bold), command.italic.value_or(italic)};
+  }
+
+  MathStyle math = {};  ///< Gives the size, and is the style of the formulas within the text.
+  bool bold = false;
+  bool italic = false;
+};
+
+bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+Glyph asciiGlyph(Face face, char16_t c) { return {face, static_cast<std::uint8_t>(c)}; }
+
+/// Whether the text faces have `c` at its ASCII code.
+bool isTextCharacter(char16_t c) {
+  return c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
+}
+
+const Symbol& symbolOf(std::u16string_view character) {
+  const Symbol* const symbol = findSymbol(character.front());
+  if (!symbol) throw Fault::UnknownCharacter;
+  return *symbol;
+}
+
+const Symbol& symbolNamed(std::u16string_view name) {
+  const Symbol* const symbol = findSymbol(name == u"|" ? u"Vert" : name);
+  if (!symbol) throw Fault::UnknownCommand;
+  return *symbol;
+}
+
+/// The fonts have no underscore.
+Box underscore(const MathStyle& style) {
+  Box box = Box::space(style.mu(1));
+  box.append(Box::of(Rule{style.mu(6), style(kMath.ruleThickness)}));
+  return box;
+}
+
+/// Keeps what follows clear of a last letter that leans.
+void addItalicCorrection(Box& text) {
+  if (text.marks.empty()) return;
+  if (const auto* const last = std::get_if<SizedGlyph>(&text.marks.back().shape)) {
+    text.width += scaled(metricsOf(last->glyph).italicCorrection, last->size);
+  }
+}
+
+/// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
+Face faceOf(char16_t c, Face usual, const MathStyle& style) {
+  if (style.alphabet == Face::Symbols && !isUpperCase(c)) return usual;
+  return style.alphabet.value_or(usual);
+}
+
+Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
+  Atom atom{.role = Role::Operator, .takesLimits = function.takesLimits && style.isDisplay()};
+  for (const char16_t c : function.name) atom.box.append(Box::of(asciiGlyph(Face::Roman, c), style.size()));
+  addItalicCorrection(atom.box);
+  return atom;
+}
+
+/// Braces hide the role of what they hold, but a lone character in them stays one.
+Atom makeGroup(std::vector<Atom> atoms, const MathStyle& style) {
+  if (atoms.size() != 1 || !atoms.front().isCharacter) return {.box = join(std::move(atoms), style)};
+  atoms.front().role = Role::Ordinary;
+  return std::move(atoms.front());
+}
+
+/// Reads and sets in one pass: the style of every part is known before the part is read.
+class MarkupReader {
+ public:
+  explicit MarkupReader(std::u16string_view line) : in_(line) {}
+
+  Box readLine() {
+    Box line = readText({});
+    if (!in_.atEnd()) throw Fault::UnbalancedGroup;
+    return line;
+  }
+
+ private:
+  void skipBlanks() { in_.takeWhile(isBlank); }
+
+  /// Blanks after a name of letters only end it.
+  std::u16string_view takeCommandName() {
+    const std::u16string_view name = in_.takeCommandName();
+    if (!name.empty() && isLetter(name.front())) skipBlanks();
+    return name;
+  }
+
+  /// Up to the end of the line or a closing brace.
+  Box readText(TextStyle style) {
+    Box text;
+    while (!in_.atEnd() && in_.peek() != u'}') text.append(readTextItem(style));
+    return text;
+  }
+
+  Box readTextItem(TextStyle& style) {
+    const Scanner::Level level(in_);
+    if (in_.skip(u"{")) {
+      Box group = readText(style);
+      in_.expect(u"}", Fault::UnbalancedGroup);
+      return group;
+    }
+    if (in_.skip(u"$$")) return readFormulaUntil(u"$$", style.math.at(Level::Display));
+    if (in_.skip(u"$")) return readFormulaUntil(u"$", style.math);
+    if (in_.skip(u"\\")) return readTextCommand(style);
+    if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return Box::space(style.math(metricsOf(style.face()).space));
+
+    const std::u16string_view character = in_.takeCharacter();
+    if (isTextCharacter(character.front()))
+      return Box::of(asciiGlyph(style.face(), character.front()), style.math.size());
+    return join({makeSymbol(symbolOf(character), style.math)}, style.math);
+  }
+
+  Box readTextCommand(TextStyle& style) {
+    const std::u16string_view name = takeCommandName();
+    if (const auto* const command = findByName(kTextFaceCommands, name)) {
+      if (!command->isDeclaration) return readTextArgument(style.changedBy(*command));
+      style = style.changedBy(*command);
+      return {};
+    }
+    if (name == u"%" || name == u"&" || name == u"#")
+      return Box::of(asciiGlyph(style.face(), name[0]), style.math.size());
+    return join({makeSpaceOrSymbol(name, style.math)}, style.math);
+  }
+
+  Box readTextArgument(TextStyle style) {
+    if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
+    Box text = readTextItem(style);
+    if (style.italic) addItalicCorrection(text);
+    return text;
+  }
+
+  Box readFormulaUntil(std::u16string_view closer, MathStyle style) {
+    std::vector<Atom> atoms = readAtoms(style, closer == u"]");
+    in_.expect(closer, Fault::UnbalancedGroup);
+    return join(std::move(atoms), style);
+  }
+
+  bool atEndOfAtoms() const {
+    return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right");
+  }
+
+  /// Leaves `style` as the declarations among the atoms have changed it.
+  std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false) {
+    std::vector<Atom> atoms;
+    for (skipBlanks(); !atEndOfAtoms() && !(endsAtBracket && in_.peek() == u']'); skipBlanks()) {
+      if (readDeclaration(style)) continue;
+      Atom base = atScript() ? Atom() : readAtom(style);
+      skipBlanks();
+      if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
+      atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
+    }
+    return atoms;
+  }
+
+  bool readDeclaration(MathStyle& style) {
+    if (in_.atCommand(u"displaystyle")) {
+      style.level = Level::Display;
+    } else {
+      const auto* const found =
+          std::ranges::find_if(kAlphabetDeclarations, [this](const auto& entry) { return in_.atCommand(entry.name); });
+      if (found == std::end(kAlphabetDeclarations)) return false;
+      style.alphabet = found->face;
+    }
+    in_.skip(u"\\");
+    takeCommandName();
+    return true;
+  }
+
+  bool atScript() const { return in_.peek() == u'^' || in_.peek() == u'_' || in_.peek() == u'\''; }
+
+  Atom readScripts(const Atom& base, const MathStyle& style) {
+    std::optional<Box> superscript;
+    std::optional<Box> subscript;
+    for (; atScript(); skipBlanks()) {
+      const bool isSubscript = in_.skip(u"_");
+      std::optional<Box>& script = isSubscript ? subscript : superscript;
+      if (script) throw Fault::BadArgument;
+      script = isSubscript ? readArgumentBox(style.subscript()) : readSuperscript(style.superscript());
+    }
+    return makeScripts(base, superscript, subscript, style);
+  }
+
+  /// Any primes, and then any script after a `^`.
+  Box readSuperscript(const MathStyle& style) {
+    Box script;
+    while (in_.skip(u"'")) script.append(makeSymbol(symbolNamed(u"prime"), style).box);
+    if (in_.skip(u"^")) script.append(readArgumentBox(style));
+    return script;
+  }
+
+  Atom readArgument(const MathStyle& style) {
+    skipBlanks();
+    if (atEndOfAtoms() || atScript()) throw Fault::BadArgument;
+    return makeGroup({readAtom(style)}, style);
+  }
+
+  Box readArgumentBox(const MathStyle& style) { return join({readArgument(style)}, style); }
+
+  Atom readAtom(MathStyle style) {
+    const Scanner::Level level(in_);
+    if (in_.skip(u"{")) {
+      std::vector<Atom> atoms = readAtoms(style);
+      in_.expect(u"}", Fault::UnbalancedGroup);
+      return makeGroup(std::move(atoms), style);
+    }
+    if (in_.skip(u"\\")) return readMathCommand(style);
+    if (in_.skip(u"~")) return makeSpaceOrSymbol(u" ", style);
+
+    const std::u16string_view character = in_.takeCharacter();
+    const char16_t c = character.front();
+    if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
+
+    const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
+    Atom atom = makeCharacter(Role::Ordinary, asciiGlyph(face, c), style);
+    const bool isWithinWord = face < Face::MathItalic && style.alphabet && isLetter(in_.peek());
+    if (isWithinWord) atom.italicCorrection = 0;
+    return atom;
+  }
+
+  Atom readMathCommand(MathStyle style) {
+    const std::u16string_view name = takeCommandName();
+    if (name == u"frac") return readFraction(style);
+    if (name == u"sqrt") return readRoot(style);
+    if (name == u"left") return readFence(style);
+    if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
+    if (const auto* const accent = findByName(kAccentCommands, name)) {
+      return makeAccent(accent->glyph, readArgument(style.cramped()), style);
+    }
+    if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
+      style.alphabet = alphabet->face;
+      return readArgument(style);
+    }
+    if (const auto* const text = findByName(kTextFaceCommands, name); text && !text->isDeclaration) {
+      return {.box = readTextArgument(TextStyle{{std::max(style.level, Level::Text)}}.changedBy(*text))};
+    }
+    return makeSpaceOrSymbol(name, style);
+  }
+
+  Atom readFraction(const MathStyle& style) {
+    const Box numerator = readArgumentBox(style.numerator());
+    return makeFraction(numerator, readArgumentBox(style.denominator()), style);
+  }
+
+  Atom readRoot(const MathStyle& style) {
+    std::optional<Box> index;
+    if (in_.skip(u"[")) index = readFormulaUntil(u"]", style.at(Level::ScriptScript));
+    return makeRoot(readArgumentBox(style.cramped()), index, style);
+  }
+
+  Atom readFence(const MathStyle& style) {
+    const std::optional<Delimiter> left = readDelimiter();
+    const Box inner = readFormulaUntil(u"\\right", style);
+    return makeFence(left, inner, readDelimiter(), style);
+  }
+
+  /// A full stop stands for none.
+  std::optional<Delimiter> readDelimiter() {
+    skipBlanks();
+    if (in_.skip(u".")) return std::nullopt;
+    if (in_.atEnd() || in_.peek() == u'{' || in_.peek() == u'}') throw Fault::BadArgument;
+    const Symbol& symbol = in_.skip(u"\\") ? symbolNamed(takeCommandName()) : symbolOf(in_.takeCharacter());
+    const auto* const sign = std::ranges::find(kDelimiterSigns, symbol.character, &DelimiterSign::character);
+    if (sign == std::end(kDelimiterSigns) || !symbol.glyph) throw Fault::BadArgument;
+    if (!sign->largeCode) return Delimiter{*symbol.glyph, std::nullopt};
+    return Delimiter{*symbol.glyph, Glyph{Face::Extension, *sign->largeCode}};
+  }
+
+  /// The commands that text and formulas share.
+  static Atom makeSpaceOrSymbol(std::u16string_view name, const MathStyle& style) {
+    if (const auto* const space = findByName(kSpaceCommands, name)) {
+      return {Role::Space, Box::space(style.mu(space->eighteenthsOfQuad))};
+    }
+    if (name == u"_") return {.box = underscore(style)};
+    return makeSymbol(symbolNamed(name), style);
+  }
+
+  static Atom makeSymbol(const Symbol& symbol, const MathStyle& style) {
+    if (!symbol.glyph) {
+      if (symbol.formula.empty()) throw Fault::UnknownCharacter;
+      MathStyle plain{style.level, style.isCramped};
+      return {symbol.role, join(MarkupReader(symbol.formula).readAtoms(plain), style)};
+    }
+    Glyph glyph = *symbol.glyph;
+    if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
+    const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
+    if (isGreekCapital) glyph.face = faceOf(symbol.character, glyph.face, style);
+    return makeCharacter(symbol.role, glyph, style);
+  }
+
+  Scanner in_;
+};
+
+}  // namespace
+
+Box readLatexMarkup(std::u16string_view line) { return MarkupReader(line).readLine(); }
+
+}  // namespace host::typeset

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/export.hpp"
+#include "host/typeset/dvi.hpp"
+
+namespace zqlatex {
+
+enum class HAlign : std::int32_t { Left, Center, Right };
+
+/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmmi10, cmsy10 and
+/// cmex10, scaled where a script or a tall delimiter needs another size.
+///
+/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\text`, `\mbox`, `\bf`, `\it`, `\rm` and the
+/// spacing commands. Formulas stand in `$…$` or, in display style, in `$$…$$`. They add scripts and primes, `\frac`,
+/// `\sqrt`, `\left` and `\right`, accents, Greek letters, operators, relations, named functions, `\mathrm`, `\mathbf`,
+/// `\mathit`, `\mathcal` and `\displaystyle`. There are no comments: a bare `%` is set as itself.
+class GUI_HOST_API LaTeXParser {
+ public:
+  /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts
+  /// lack or a page beyond 16,384 points, it returns another number and leaves `*page` alone.
+  int parse(const unsigned char** strings, int count, DVI** page, HAlign alignment) const;
+
+  TexRect getExtents(const DVI& page) const noexcept { return page.extents; }
+
+  /// Null is ignored.
+  void destroyDVI(DVI* page) const noexcept;
+};
+
+}  // namespace zqlatex

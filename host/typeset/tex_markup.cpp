@@ -1,0 +1,206 @@
+#include "host/typeset/tex_markup.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "host/typeset/Scanner.hpp"
+#include "host/typeset/symbols.hpp"
+
+namespace host::typeset {
+namespace {
+
+/// The size of text, of its scripts, and of all scripts of those.
+constexpr double kScriptScales[] = {1, 0.7, 0.5};
+
+/// In units of the size of the text that carries the script.
+constexpr double kSuperscriptRise = 0.42;
+constexpr double kSubscriptRise = -0.22;
+
+constexpr double kMinFontSize = 0.01;
+constexpr double kMaxFontSize = 10'000;
+
+/// What a group inherits, and gives back unchanged when it ends.
+struct State {
+  RunStyle style;  ///< With the font's size before it is scaled for scripts.
+  std::size_t scriptLevel = 0;
+
+  RunStyle scaledStyle() const {
+    RunStyle scaled = style;
+    scaled.font.size *= kScriptScales[scriptLevel];
+    return scaled;
+  }
+
+  State inScript(double rise) const {
+    State script = *this;
+    script.style.rise += rise * scaledStyle().font.size;
+    script.scriptLevel = std::min(scriptLevel + 1, std::size(kScriptScales) - 1);
+    return script;
+  }
+};
+
+/// Close to the length of the line's list. With that much room a long line is not moved again and again as it grows.
+std::size_t expectedItemCount(std::u16string_view line) {
+  std::size_t count = 1;
+  for (const char16_t unit : line) {
+    if (unit == u'^' || unit == u'_') count += 4;  // Two marks, the script, and the text after it.
+    if (unit == u'\\') ++count;
+  }
+  return count;
+}
+
+class MarkupReader {
+ public:
+  MarkupReader(std::u16string_view line, zqtex::TexStrUtilTemplate& strings) : in_(line), strings_(strings) {
+    runs_.reserve(expectedItemCount(line));
+  }
+
+  RunList readLine(const RunFont& font) && {
+    readItems({.style = {.font = font}});
+    if (!in_.atEnd()) throw Fault::UnbalancedGroup;
+    return std::move(runs_);
+  }
+
+ private:
+  bool isMarkup(char16_t unit) { return strings_.findChar(u"\\{}^_", unit) != nullptr; }
+
+  void skipSpaces() {
+    in_.takeWhile([this](char16_t unit) { return strings_.isSpace(unit); });
+  }
+
+  /// Up to the end of the line or a closing brace.
+  void readItems(State state) {
+    while (!in_.atEnd() && in_.peek() != u'}') {
+      if (in_.skip(u"{")) {
+        readGroup(state);
+      } else if (in_.skip(u"^")) {
+        readScripts(state, kSuperscriptRise, u"_", kSubscriptRise);
+      } else if (in_.skip(u"_")) {
+        readScripts(state, kSubscriptRise, u"^", kSuperscriptRise);
+      } else if (in_.skip(u"\\")) {
+        readCommand(state);
+      } else {
+        addText(in_.takeWhile([this](char16_t unit) { return !isMarkup(unit); }), state);
+      }
+    }
+  }
+
+  void readGroup(const State& state) {
+    const Scanner::Level level(in_);
+    readItems(state);
+    in_.expect(u"}", Fault::UnbalancedGroup);
+  }
+
+  void readScripts(const State& state, double rise, std::u16string_view otherSign, double otherRise) {
+    runs_.emplace_back(ScriptMark::Begin);
+    readScript(state.inScript(rise));
+    if (in_.skip(otherSign)) {
+      runs_.emplace_back(ScriptMark::Second);
+      readScript(state.inScript(otherRise));
+    }
+    runs_.emplace_back(ScriptMark::End);
+  }
+
+  void readScript(const State& state) {
+    if (in_.skip(u"{")) {
+      readGroup(state);
+    } else if (in_.skip(u"\\")) {
+      addSymbol(in_.takeCommandName(), state);
+    } else if (in_.atEnd() || isMarkup(in_.peek())) {
+      throw Fault::BadArgument;
+    } else {
+      addText(in_.takeCharacter(), state);
+    }
+  }
+
+  void readCommand(State& state) {
+    const std::u16string_view name = in_.takeCommandName();
+    if (name == u"fontsize") {
+      state.style.font.size = readFontSize();
+    } else if (name == u"color") {
+      state.style.color = readColor();
+    } else if (changeShape(name, state.style.font)) {
+      skipSpaces();
+    } else {
+      addSymbol(name, state);
+    }
+  }
+
+  static bool changeShape(std::u16string_view name, RunFont& font) {
+    if (name == u"bf") {
+      font.weight = zqtex::TexFontWeight::Bold;
+    } else if (name == u"it") {
+      font.angle = zqtex::TexFontAngle::Italic;
+    } else if (name == u"rm") {
+      font.weight = zqtex::TexFontWeight::Normal;
+      font.angle = zqtex::TexFontAngle::Normal;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  double readFontSize() {
+    in_.expect(u"{", Fault::BadArgument);
+    const double size = readNumber(kMinFontSize, kMaxFontSize);
+    in_.expect(u"}", Fault::BadArgument);
+    return size;
+  }
+
+  /// Commas or spaces part the components.
+  std::array<double, 3> readColor() {
+    in_.expect(u"[rgb]{", Fault::BadArgument);
+    std::array<double, 3> color{readNumber(0, 1)};
+    for (std::size_t i = 1; i < color.size(); ++i) {
+      in_.skip(u",");
+      color[i] = readNumber(0, 1);
+    }
+    in_.expect(u"}", Fault::BadArgument);
+    return color;
+  }
+
+  /// A plain decimal number, with any spaces around it.
+  double readNumber(double lowest, double highest) {
+    skipSpaces();
+    const std::u16string_view units = in_.takeWhile([](char16_t unit) { return isDigit(unit) || unit == u'.'; });
+    skipSpaces();
+
+    const std::string digits(units.begin(), units.end());
+    const char* const end = digits.data() + digits.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end || number < lowest || number > highest) throw Fault::BadArgument;
+    return number;
+  }
+
+  void addSymbol(std::u16string_view name, const State& state) {
+    if (name.size() == 1 && isMarkup(name.front())) return addText(name, state);
+    const Symbol* const symbol = findSymbol(name);
+    if (!symbol) throw Fault::UnknownCommand;
+    addText({&symbol->character, 1}, state);
+  }
+
+  void addText(std::u16string_view text, const State& state) {
+    const RunStyle style = state.scaledStyle();
+    Run* const last = runs_.empty() ? nullptr : std::get_if<Run>(&runs_.back());
+    if (last && last->style == style) {
+      last->text += text;
+    } else {
+      runs_.emplace_back(Run{std::u16string(text), style});
+    }
+  }
+
+  Scanner in_;
+  zqtex::TexStrUtilTemplate& strings_;
+  RunList runs_;
+};
+
+}  // namespace
+
+RunList readTexMarkup(std::u16string_view line, const RunFont& font, zqtex::TexStrUtilTemplate& strings) {
+  return MarkupReader(line, strings).readLine(font);
+}
+
+}  // namespace host::typeset

@@ -1,0 +1,139 @@
+#include "host/typeset/latex_parser.hpp"
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace zqlatex {
+namespace {
+
+constexpr double kPoint = 1 << 16;
+
+std::optional<DVI> typeset(const std::vector<std::string>& lines, HAlign alignment = HAlign::Left) {
+  std::vector<const unsigned char*> texts;
+  for (const std::string& line : lines) texts.push_back(reinterpret_cast<const unsigned char*>(line.c_str()));
+  const LaTeXParser parser;
+  DVI* page = nullptr;
+  const int result = parser.parse(texts.data(), static_cast<int>(texts.size()), &page, alignment);
+  EXPECT_EQ(result == 0, page != nullptr);
+  if (!page) return std::nullopt;
+  DVI copy = *page;
+  parser.destroyDVI(page);
+  return copy;
+}
+
+/// Writes a font as its name, a character as its code and a rule as "rule".
+struct Listing final : NullDVICallbacks {
+  void defineFont(const char* name, int number, int) override { names[number] = name; }
+  void setFont(int number) override { out << names.at(number) << ' '; }
+  void drawRule(int, int, int, int) override { out << "rule "; }
+
+  void drawChar(int h, int v, unsigned char code) override {
+    out << +code << ' ';
+    positions.emplace_back(h / kPoint, v / kPoint);
+  }
+
+  explicit Listing(const DVI& page) { DVIParser(*this).process(page); }
+
+  std::map<int, std::string> names;
+  std::ostringstream out;
+  std::vector<std::pair<double, double>> positions;
+};
+
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
+TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(a\textbf{b\textit{c}}{\it d}e)", "cmr10 97 cmbx10 98 cmbxti10 99 cmti10 100 cmr10 101 "},
+      {R"(5%\%\$\_<)", "cmr10 53 37 37 36 rule cmmi10 60 "},
+      {R"($x-1.5$)", "cmmi10 120 cmsy10 0 cmr10 49 cmmi10 58 cmr10 53 "},
+      {R"($\alpha β\Omega\omega$ µ)", "cmmi10 11 12 cmr10 10 cmmi10 33 22 "},
+      {R"($\mathbf{x\Gamma\pi}\mathrm d{\rm e}\mathcal{Ox}$)",
+       "cmbx10 120 0 cmmi10 25 cmr10 100 101 cmsy10 79 cmmi10 120 "},
+      {R"($\neq\ln\text{a}$)", "cmsy10 54 cmr10 61 108 110 97 "},
+      {R"($\hat a f''$)", "cmmi10 97 cmr10 94 cmmi10 102 cmsy10 48 48 "},
+      {R"($\sum$ $$\sum$$)", "cmex10 80 88 "},
+      {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr10 49 rule 50 "},
+      {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr10 49 rule 50 "},
+  };
+  for (const auto& [markup, listing] : cases) EXPECT_EQ(Listing(typeset({markup}).value()).out.str(), listing);
+}
+
+TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
+  // Worked out by hand from the fonts' published metrics: x is 5.715 by 4.306, a digit 5 by 6.444, + - = are 7.778
+  // wide, and a medium and a thick space 2.222 and 2.778.
+  const struct {
+    const char* markup;
+    double width;
+    double height;
+    double depth;
+  } cases[] = {
+      {"Hg  1", 7.5 + 5 + 3.333 + 5, 6.833, 1.944},
+      {"$1+1=2$", 15 + 2 * 7.778 + 2 * 2.222 + 2 * 2.778, 6.444, 0.833},
+      {"$-1=-1$", 10 + 3 * 7.778 + 2 * 2.778, 6.444, 0.833},
+      {"$1\\,1\\quad1\\!1$", 30, 6.444, 0},
+      {"$x^{1+1}$", 5.715 + 0.7 * 17.778 + 0.5, 3.629 + 4.511, 0},
+      {"$x_1$", 5.715 + 3.5 + 0.5, 4.306, 1.5},
+      {"$x_1^2$", 5.715 + 3.5 + 0.5, 3.629 + 4.511, 2.482},
+      {"$x^{1^1}$", 5.715 + 3.5 + 2.5 + 1, 3.629 + 2.540 + 3.222, 0},
+      {"$\\frac{1}{22}$", 7 + 2.4, 3.937 + 4.511, 3.448},
+      {"$$\\frac12$$", 5 + 2.4, 6.765 + 6.444, 6.860},
+      {"$\\sqrt{x}$", 8.333 + 5.715, 8.003, 2.397},
+      {"$\\sin x$", 12.278 + 1.667 + 5.715, 6.679, 0},
+  };
+  for (const auto& c : cases) {
+    const TexRect extents = typeset({c.markup}).value().extents;
+    EXPECT_NEAR(extents.right / kPoint, c.width, 0.003) << c.markup;
+    EXPECT_NEAR(-extents.top / kPoint, c.height, 0.003) << c.markup;
+    EXPECT_NEAR(extents.bottom / kPoint, c.depth, 0.003) << c.markup;
+  }
+}
+
+TEST(LaTeXParser, StacksAndAlignsLines) {
+  for (const auto& [alignment, indent] : {std::pair(HAlign::Left, 0), {HAlign::Center, 5}, {HAlign::Right, 10}}) {
+    const Listing listing(typeset({"111", "", "2"}, alignment).value());
+    EXPECT_NEAR(listing.positions.back().first, indent, 0.001);
+    EXPECT_NEAR(listing.positions.back().second, 6.444 + 24, 0.001);
+  }
+  const Listing tall(typeset({"$$\\frac12$$", "2"}).value());
+  EXPECT_NEAR(tall.positions[2].second - tall.positions[1].second, 1 + 6.444, 0.001);
+}
+
+TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
+  const std::string cases[] = {
+      "{",
+      "}",
+      "$x",
+      "$$x$",
+      "$x}$",
+      "x^2",
+      "\\",
+      "\\nonsense",
+      "\\textbf",
+      "$x^$",
+      "$x_1_2$",
+      "$\\frac1$",
+      "$\\sqrt[3{x}$",
+      "$\\left(x$",
+      "$x\\right)$",
+      "$\\left x\\right)$",
+      "漢",
+      repeated("{", 100'000) + repeated("}", 100'000),
+      "$" + repeated("\\sqrt", 100'000) + " x$",
+      repeated("\\text{$", 100'000),
+      repeated("m", 2'000),
+      "$" + repeated("\\left(\\frac{", 30) + repeated("}1\\right)", 30) + "$",
+  };
+  for (const std::string& markup : cases) EXPECT_FALSE(typeset({"fine", markup})) << markup.substr(0, 40);
+}
+
+}  // namespace
+}  // namespace zqlatex
