@@ -24,6 +24,13 @@ class GUI_API Font {
   /// const, so what it prepares belongs in mutable members.
   virtual void init(float pixelsPerPoint) const = 0;
 
+  /// The handler for the strings' markup, with a new back end of this font. TeX without any of its special characters
+  /// gets the plain handler, as does an unknown interpreter. `paint`, which may be null, goes to the back end.
+  std::unique_ptr<TextHandler> createTextHandler(const Interpreter& interpreter, const StringProps& props,
+                                                 ImageType type, bool smoothing, float pixelsPerPoint,
+                                                 const Color4b& color, const std::vector<UTF16String>& strings,
+                                                 PaintText* paint) const;
+
   const std::u16string& getName() const noexcept { return name_; }
   FontWeightType getWeight() const noexcept { return weight_; }
   FontAngleType getAngle() const noexcept { return angle_; }

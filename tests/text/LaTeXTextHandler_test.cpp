@@ -1,0 +1,69 @@
+#include "gui/text/LaTeXTextHandler.hpp"
+
+#include <numbers>
+
+#include "tests/support/arrays.hpp"
+#include "tests/text/recording.hpp"
+
+namespace gui_objects::font {
+namespace {
+
+TEST(LaTeXTextHandler, DrawsThePageAtTheFontsSizeOnItsBaseline) {
+  const RecordingFont font(20);
+  const StringProps props(0.5, TextHorzAlign::Left, TextVertAlign::Baseline);
+  font.handle(Interpreter::LaTeX, lines(u"1$\\alpha$"), props, 2)->drawStrings(3, 4);
+  EXPECT_EQ(font.log.take(), (Calls{"save", "transform 0.5 3 4", "color 1 2 3 4", "font zqa_cmr10 1 0 20",
+                                    "draw '1' 0 0", "font zqa_cmmi10 1 0 20", "font zqb_cmmi10 1 0 20",
+                                    "draw ',' 20.0001 0", "font zqa_cmmi10 1 0 20", "restore"}));
+}
+
+TEST(LaTeXTextHandler, AlignsItsLinesAndTurnsOnlyItsPixelBounds) {
+  // A digit is 5 points wide and 6.44 high.
+  const RecordingFont font;
+  const StringProps props(std::numbers::pi / 2, TextHorzAlign::Right, TextVertAlign::Bottom);
+  const auto handler = font.handle(Interpreter::LaTeX, lines(u"111", u"2"), props, 0.9F);
+  const Rectangle2d logical = handler->getLogicalBounds();
+  EXPECT_NEAR(logical.getXMin(), -13.5, 1e-3);
+  EXPECT_NEAR(logical.getYMin(), -16.6, 1e-3);
+  EXPECT_EQ(Point2d(logical.getXMax(), logical.getYMax()), Point2d());
+  EXPECT_EQ(handler->getPixelBounds(), Rectangle2i(-17, 0, 0, 14));
+
+  UnusedImage image;
+  handler->drawStringsIntoImage(image);
+  EXPECT_THAT(font.log.take(), testing::IsSupersetOf({"setupImage 18 15", "transform 1.5708 17 1",
+                                                      "draw '2' -4.50001 0", "image -17 0"}));
+}
+
+TEST(LaTeXTextHandler, MeasuresZeroAndDrawsNothingOfMalformedText) {
+  const RecordingFont font;
+  const auto handler = font.handle(Interpreter::LaTeX, lines(u"fine", u"$x"));
+  handler->drawStrings(0, 0);
+  EXPECT_EQ(font.log.take(), Calls());
+  EXPECT_EQ(handler->getLogicalBounds(), Rectangle2d());
+  EXPECT_EQ(handler->getPixelBounds(), Rectangle2i());
+}
+
+TEST(LaTeXTextHandler, IsTenPointsWithoutAFont) {
+  LaTeXTextHandler handler(nullptr, {}, ImageType::Rgba, false, 1, {}, lines(u"1"));
+  EXPECT_EQ(handler.getPixelBounds(), Rectangle2i(0, -7, 6, 0));
+}
+
+TEST(LaTeXTextHandler, ValidatesWithOneForSuccess) {
+  std::vector<std::string> fonts{"old"};
+  EXPECT_EQ(LaTeXTextHandler::ValidateStrings({}, fonts), 0);
+  EXPECT_EQ(fonts.size(), 1U);
+  EXPECT_EQ(LaTeXTextHandler::ValidateStrings(lines(u"$x"), fonts), 0);
+  EXPECT_TRUE(fonts.empty());
+  EXPECT_EQ(LaTeXTextHandler::ValidateStrings(lines(uR"(a\bf b\it c\textbf{d}$x\pm\sum$)"), fonts), 1);
+  EXPECT_TRUE(fonts.empty());
+}
+
+TEST(LaTeXTextHandler, LeaksNothingWhenMemoryRunsOut) {
+  host::Session session;
+  const RecordingFont font;
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(
+      session, [&] { font.handle(Interpreter::LaTeX, lines(u"a", u"$b$"))->drawStrings(0, 0); });
+}
+
+}  // namespace
+}  // namespace gui_objects::font

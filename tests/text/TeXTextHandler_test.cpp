@@ -1,0 +1,131 @@
+#include "gui/text/TeXTextHandler.hpp"
+
+#include <numbers>
+
+#include "tests/support/arrays.hpp"
+#include "tests/text/recording.hpp"
+
+namespace gui_objects::font {
+namespace {
+
+using H = TextHorzAlign;
+using V = TextVertAlign;
+
+/// What is drawn, as "text@x,y" for each piece.
+std::string piecesOf(const std::vector<UTF16String>& strings, const StringProps& props = {}) {
+  const RecordingFont font(20);
+  font.handle(Interpreter::TeX, strings, props)->drawStrings(0, 0);
+  std::string pieces;
+  std::string name;
+  std::string rotation;
+  std::string x;
+  std::string y;
+  for (const std::string& call : font.log.take()) {
+    if (call.starts_with("transform")) std::istringstream(call) >> name >> rotation >> x >> y;
+    if (call.starts_with("draw")) pieces += call.substr(6, call.rfind('\'') - 6) + "@" + x + "," + y + " ";
+  }
+  return pieces;
+}
+
+TEST(TeXTextHandler, BreaksMarkupIntoPlacedPieces) {
+  // Characters are 10 pixels wide, 7 in a script and 5 in a script's script.
+  const std::pair<const char16_t*, const char*> cases[] = {
+      {u"x^23", "x@0,0 2@10,-8 3@17,0 "},
+      {u"x_{ij}^2y", "x@0,0 ij@10,4 2@10,-8 y@24,0 "},
+      {u"x^2_{ij}y", "x@0,0 2@10,-8 ij@10,4 y@24,0 "},
+      {u"e^{x_i^{a^b}}.", "e@0,0 x@10,-8 i@17,-5 a@17,-14 b@22,-18 .@27,0 "},
+      {u"a_b_c", "a@0,0 b@10,4 c@17,4 "},
+      {u"90^\\circ", "90@0,0 ∘@20,-8 "},
+      {u"x^😀y", "x@0,0 😀@10,-8 y@24,0 "},
+      {u"\\alpha \\leq {\\Omega}m\\mu{}s", "α ≤ Ωmμs@0,0 "},
+      {uR"(\\\{\}\^\_\%)", R"(\{}^_%@0,0 )"},
+      {u"a{\\bf b}c", "a@0,0 b@10,0 c@20,0 "},
+      {u"\\fontsize{ 40.0 }a^b", "a@0,0 b@20,-17 "},
+      {u"{}^{}", ""},
+  };
+  for (const auto& [markup, pieces] : cases) {
+    EXPECT_EQ(piecesOf(lines(markup)), pieces);
+    EXPECT_EQ(TeXTextHandler::ValidateStrings(lines(markup)), 0) << pieces;
+  }
+}
+
+TEST(TeXTextHandler, ShowsAMalformedLineAsItIsWritten) {
+  const std::u16string deep = std::u16string(100'000, u'{') + std::u16string(100'000, u'}');
+  const std::u16string cases[] = {u"{a",
+                                  u"a}",
+                                  u"a^",
+                                  u"a^^b",
+                                  u"a\\",
+                                  u"\\alphabet",
+                                  u"x^\\bf",
+                                  u"\\fontsize{0}",
+                                  u"\\fontsize{1.2.3}",
+                                  u"\\fontsize{12",
+                                  u"\\color[rgb]{1,0}",
+                                  u"\\color[rgb]{2,0,0}",
+                                  deep};
+  for (const std::u16string& markup : cases) {
+    EXPECT_NE(TeXTextHandler::ValidateStrings(lines(u"fine", markup)), 0) << fl::i18n::to_string(markup);
+    EXPECT_EQ(piecesOf(lines(markup, u"\\pi")), fl::i18n::to_string(markup) + "@0,0 π@0,30 ");
+  }
+  EXPECT_EQ(TeXTextHandler::ValidateStrings({}), 0);
+}
+
+TEST(TeXTextHandler, SetsFontAndColourForEachPiece) {
+  const RecordingFont font(10, FontWeightType{9}, FontAngleType::Oblique);
+  font.handle(Interpreter::TeX, lines(u"a{\\color[rgb]{1, .5, 0}b\\bf c\\rm d\\it e}f"))->drawStrings(10.5, -0.5);
+  Calls calls = font.log.take();
+  calls.erase(calls.begin(), std::ranges::find(calls, "save") - 2);
+  EXPECT_EQ(Calls(calls.begin(), calls.begin() + 6),
+            (Calls{"font Sans 1 2 10", "color 1 2 3 4", "save", "transform 0 11 -1", "draw 'a' 0 0", "restore"}));
+  std::erase_if(calls, [](const std::string& call) { return !call.starts_with("font") && !call.starts_with("color"); });
+  const char* const orange = "color 255 128 0 255";
+  EXPECT_EQ(calls, (Calls{"font Sans 1 2 10", "color 1 2 3 4", orange, "font Sans 3 2 10", orange, "font Sans 1 0 10",
+                          orange, "font Sans 1 1 10", orange, "font Sans 1 2 10", "color 1 2 3 4"}));
+}
+
+TEST(TeXTextHandler, AlignsLikePlainText) {
+  const RecordingFont font;
+  for (const H horizontal : {H::Left, H::Center, H::Right, H{9}}) {
+    for (const V vertical : {V::Top, V::Cap, V::Middle, V::Baseline, V::Bottom, V{9}}) {
+      const StringProps props(0, horizontal, vertical);
+      EXPECT_EQ(font.handle(Interpreter::TeX, lines(u"{abcd}", u"{}", u"ef", u"gh"), props)->getLogicalBounds(),
+                font.handle(Interpreter::None, lines(u"abcd", u"", u"ef", u"gh"), props)->getLogicalBounds());
+    }
+  }
+  EXPECT_EQ(piecesOf(lines(u"{abcd}", u"ef"), {0, H::Center, V::Top}), "abcd@-20,20 ef@-10,50 ");
+  EXPECT_EQ(piecesOf(lines(u"a_1", u"b^2"), {0, H::Right, V::Baseline}), "a@-17,0 1@-7,4 b@-17,34 2@-7,26 ");
+}
+
+TEST(TeXTextHandler, TurnsPixelBoundsAndPiecesButNotLogicalBounds) {
+  const RecordingFont font(20);
+  const StringProps upward(std::numbers::pi / 2, H::Left, V::Baseline);
+  const auto handler = font.handle(Interpreter::TeX, lines(u"ab^2"), upward);
+  EXPECT_EQ(handler->getLogicalBounds(), Rectangle2d(0, -22, 27, 6));
+  EXPECT_EQ(handler->getPixelBounds(), Rectangle2i(-22, -27, 6, 0));
+  EXPECT_EQ(piecesOf(lines(u"ab^2"), upward), "ab@0,0 2@-8,-20 ");
+
+  UnusedImage image;
+  handler->drawStringsIntoImage(image);
+  EXPECT_THAT(font.log.take(), testing::IsSupersetOf({"setupImage 29 28", "transform 1.5708 22 28", "image -22 -27"}));
+}
+
+TEST(TeXTextHandler, AsksForAFontsMetricsOnceHoweverOftenItIsUsed) {
+  const RecordingFont font;
+  font.handle(Interpreter::TeX, lines(u"a^1b^2c^3d^4"))->getLogicalBounds();
+  EXPECT_LE(font.log.take("ascent").size(), 3U);
+}
+
+TEST(TeXTextHandler, LeaksNoPackageWhenDrawingFails) {
+  host::Session session;
+  const RecordingFont font;
+  const auto handler = font.handle(Interpreter::TeX, lines(u"a^b_c"));
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [&] { handler->drawStrings(0, 0); });
+
+  const test_support::LeakCheck leakCheck;
+  font.log.failing = "draw";
+  EXPECT_THROW(handler->drawStrings(0, 0), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace gui_objects::font
