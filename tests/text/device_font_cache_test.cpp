@@ -18,7 +18,6 @@
 namespace gui_objects {
 namespace {
 
-using testing::Contains;
 using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;
@@ -122,6 +121,14 @@ TEST_F(DeviceFonts, AKnownFontIsFittedUprightInPointsAtTheWindowsResolution) {
   EXPECT_EQ(font.getUnits(), UnitTypes::Inches);
 }
 
+TEST_F(DeviceFonts, TheDeviceFontNeverWaitsForAConversion) {
+  font.setUnits(UnitTypes::Normalized);
+  font.setSize(1);
+  window.widthAt = [](double, double) { return 31; };
+  EXPECT_EQ(uiGetDeviceFont(&window, &font)->getSize(), 1);
+  EXPECT_THAT(window.sizes, ElementsAre(1, 1));
+}
+
 TEST_F(DeviceFonts, AnUnknownFontIsFittedToItsOwnWidthAt72PixelsToTheInch) {
   window.pixelsPerPoint = 2;
   window.widthAt = [](double size, double dpi) { return size * (dpi == 72 ? 30 : 80); };
@@ -167,7 +174,7 @@ TEST_F(DeviceFonts, TheBackEndMayAskForTheFontThatItIsMeasuring) {
   EXPECT_EQ(uiGetDeviceFont(&window, &font)->getSize(), 5);
 }
 
-TEST_F(DeviceFonts, EmptyingFreesBothFontsOfEveryEntry) {
+TEST_F(DeviceFonts, EmptyingFreesEachRequestedFontAndThenItsDeviceFont) {
   const auto& system = test_support::FontSystem::install();
   const vxFont* const small = uiGetDeviceFont(&window, &font);
   font.setSize(20);
@@ -175,8 +182,8 @@ TEST_F(DeviceFonts, EmptyingFreesBothFontsOfEveryEntry) {
   EXPECT_THAT(system.freed, IsEmpty());
 
   uiEmptyDeviceFontCache(wm_GetFontCache(&window));
-  EXPECT_EQ(system.freed.size(), 4U);
-  EXPECT_THAT(system.freed, testing::AllOf(Contains(small), Contains(large)));
+  ASSERT_EQ(system.freed.size(), 4U);
+  EXPECT_THAT((std::vector{system.freed[1], system.freed[3]}), testing::UnorderedElementsAre(small, large));
   EXPECT_FALSE(window.hasCachedFonts());
 }
 
@@ -194,8 +201,14 @@ TEST(DeviceFontCache, SurvivesEveryAllocationFailure) {
   host::Session session;
   test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [] {
     Window window;
-    const vxFont font;
-    uiSetWindowFont(&window, &font);
+    vxFont font;
+    font.setName("Courier");
+    try {
+      uiSetWindowFont(&window, &font);
+    } catch (const std::bad_alloc&) {
+      EXPECT_EQ(uiGetDeviceFont(&window, &font)->getSize(), 5) << "on the second try";
+      throw;
+    }
   });
 }
 

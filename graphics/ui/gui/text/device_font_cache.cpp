@@ -22,6 +22,9 @@ constexpr const char* deviceFontFitString = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 Set_tag* currentDeviceFontCache = nullptr;
 
 struct DeviceFontCacheEntry {
+  /// The back end is asked to free the fonts in the order in which they were made.
+  ~DeviceFontCacheEntry() { requested.reset(); }
+
   std::unique_ptr<vxFont> requested;
   std::unique_ptr<vxFont> device;
 };
@@ -40,6 +43,8 @@ EntryPtr makeEntry(const vxFont& font, int points) {
   entry->requested = std::make_unique<vxFont>(font);
   entry->device = std::make_unique<vxFont>(font);
   entry->device->setUnits(UnitTypes::Points);
+  // A conversion from normalized units waits until the size changes, and NaN always counts as a change.
+  entry->device->setSize(std::numeric_limits<double>::quiet_NaN());
   entry->device->setSize(points);
   return entry;
 }
@@ -176,6 +181,7 @@ void uiEmptyDeviceFontCache(Set_tag* cache) noexcept {
 }
 
 void uiDestroyDeviceFontCache(Set_tag* cache) noexcept {
+  if (!cache) return;
   uiEmptyDeviceFontCache(cache);
   if (currentDeviceFontCache == cache) currentDeviceFontCache = nullptr;
   utDestroySet(cache);
