@@ -34,6 +34,18 @@ TEST(StringArrays, FlattensCellsDepthFirstAndSkipsWhatIsNotText) {
   EXPECT_EQ(textsOf(nullptr), Texts{});
 }
 
+TEST(StringArrays, CellsMayNestDeeperThanTheCallStack) {
+  OwnedArray nest(vxCreateString("core"));
+  std::vector<vxArray_tag*> levels(300'000);
+  for (vxArray_tag*& level : levels) {
+    nest = makeCells({nest.release()});
+    level = nest.get();
+  }
+  EXPECT_EQ(textsOf(nest), Texts{u"core"});
+  // From the inside out, because the host destroys cells recursively.
+  for (vxArray_tag* level : levels) vxSetCell(level, 0, nullptr);
+}
+
 TEST(StringArrays, ReadsOnlyTheFirstColumnOfCellsIfThereIsOne) {
   const OwnedArray wide(vxCreateCellMatrix(1, 2));
   vxSetCell(wide.get(), 0, vxCreateString("a"));
@@ -55,9 +67,12 @@ TEST(StringArrays, CellColumnsGiveTheirStringsBackUpToTheFirstNul) {
 
 TEST(StringArrays, ExhaustedMemoryLeaksNothing) {
   host::Session session;
-  const std::string strings[] = {"a", "b"};
-  test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(
-      session, [&] { textsOf(OwnedArray(createCellArrayFromStrings(strings, 2))); });
+  const std::string narrow[] = {"a", "b"};
+  const UTF16String wide[] = {UTF16String(u"a"), UTF16String(u"b")};
+  test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(session, [&] {
+    textsOf(OwnedArray(createCellArrayFromStrings(narrow, 2)));
+    textsOf(OwnedArray(createCellArrayFromStrings(wide, 2)));
+  });
 }
 
 }  // namespace

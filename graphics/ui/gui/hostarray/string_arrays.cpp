@@ -26,15 +26,6 @@ void appendRows(const vxArray_tag* chars, std::vector<UTF16String>& strings) {
   for (char16_t** row = rows.get(); row && *row; ++row) strings.emplace_back(*row);
 }
 
-void appendStrings(const vxArray_tag* array, std::vector<UTF16String>& strings) {
-  if (!array) return;
-  if (vxGetClassID(array) == vxClassID::Char) {
-    appendRows(array, strings);
-  } else if (vxGetClassID(array) == vxClassID::Cell && !vxIsEmpty(array)) {
-    for (std::size_t row = 0; row < vxGetM(array); ++row) appendStrings(vxGetCell(array, row), strings);
-  }
-}
-
 }  // namespace
 
 vxArray_tag* createCellArrayFromStrings(const std::string* strings, std::size_t count) {
@@ -47,7 +38,18 @@ vxArray_tag* createCellArrayFromStrings(const UTF16String* strings, std::size_t 
 
 std::vector<UTF16String> createUTF16StringsFromArray(const vxArray_tag* array) {
   std::vector<UTF16String> strings;
-  appendStrings(array, strings);
+  // A stack of its own, because cells may nest deeper than the call stack could follow.
+  std::vector<const vxArray_tag*> pending{array};
+  while (!pending.empty()) {
+    const vxArray_tag* const next = pending.back();
+    pending.pop_back();
+    if (!next) continue;
+    if (vxGetClassID(next) == vxClassID::Char) {
+      appendRows(next, strings);
+    } else if (vxGetClassID(next) == vxClassID::Cell && !vxIsEmpty(next)) {
+      for (std::size_t row = vxGetM(next); row > 0; --row) pending.push_back(vxGetCell(next, row - 1));
+    }
+  }
   return strings;
 }
 
