@@ -56,7 +56,12 @@ TEST(NPoints, StartsAtTheOriginAndCopiesDeeply) {
 TEST(NPoints, ExhaustedMemoryLeaksNeitherTheRecordNorTheDoubles) {
   host::Session session;
   const OwnedArray integers = makeArray<std::int32_t>({1, 2}, {1, 2});
-  test_support::expectEachAllocationFailureThrows<bad_alloc>(session, [&] { pointsOf(integers); });
+  zqpoint point{};
+  const NPoints single{1, &point};
+  test_support::expectEachAllocationFailureThrows<bad_alloc>(session, [&] {
+    pointsOf(integers);
+    consume(copy_NPoints(&single));
+  });
 }
 
 }  // namespace

@@ -173,14 +173,34 @@ TEST(NStrings, ExhaustedMemoryRaisesItsErrorAndLeaksNothing) {
       const List list(Matrix_to_NStrings(cells.get()));
       list->applyDelimiter('|');
       list->setStringAt(0, "longer");
-      textsOf(OwnedArray(NStrings(*list).toMatrix()));
-      textsOf(OwnedArray(NStrings(linesOf(list.get()).c_str(), '\n').toMatrix()));
+      textsOf(OwnedArray(NStrings_to_CellArray(List(copy_NStrings(list.get())).get())));
+      textsOf(OwnedArray(List(delimited_string_to_NStrings(linesOf(list.get()).c_str(), "\n", "/"))->toMatrix()));
     } catch (const foundation::core::except::IUserException& error) {
       errors.insert(error.GetID());
       throw;
     }
   });
   EXPECT_EQ(errors, (std::set<std::string>{"VORLAN:error17", "VORLAN:gui:nstrings:AllocationFailed"}));
+}
+
+TEST(NStrings, AListCanBeUsedAgainAfterAnyFailedChange) {
+  host::Session session;
+  const NStrings source("a|b,c", ',');
+  const auto change = [&](NStrings& list) {
+    list = source;
+    list.setStringAt(1, "longer");
+    list.applyDelimiter('|');
+    EXPECT_EQ(textsOf(list), (Texts{"a", "b", "longer"}));
+  };
+  test_support::expectEachAllocationFailureThrows<std::exception>(session, [&] {
+    NStrings list("old", ',');
+    try {
+      change(list);
+    } catch (const std::exception&) {
+      EXPECT_NO_THROW(change(list));
+      throw;
+    }
+  });
 }
 
 TEST(NStrings, AFailedCopyEmptiesTheListAndAFailedTableKeepsIt) {

@@ -141,5 +141,24 @@ TEST(StlConvert, OnlyIndicesGiveAnArrayWithoutEntries) {
   EXPECT_FALSE(createVxArrayFromPoint3fVector({}));
 }
 
+TEST(Conversions, ExhaustedMemoryLeaksNothing) {
+  host::Session session;
+  test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(session, [] {
+    toVxArray(BoundingVolume());
+    toVxArray(Matrix4x4d());
+    toVxArray(Point3d());
+    toVxArray(Rectangle2i());
+    toVxArray(u"text");
+    createStripData(1, 2);
+    createVertexIndices(1, 2, 3);
+    createVertexData(Point3f());
+    createVxArrayFromDoubleVector({1});
+    createVxArrayFromIndexVector({1});
+    createVxArrayFromColorVector({Color4b()});
+    createVxArrayFromPoint2fVector({Point2f()});
+    createVxArrayFromPoint3fVector({Point3f()});
+  });
+}
+
 }  // namespace
 }  // namespace gui_objects
