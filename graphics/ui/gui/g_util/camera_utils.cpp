@@ -103,7 +103,8 @@ void setAutoCameraModes(CameraModeProxy& proxy) {
   if (proxy.isCameraTargetModeAuto()) proxy.setCameraTarget(center);
   const bool positionIsAuto = proxy.isCameraPositionModeAuto();
   if (positionIsAuto) placeCameraByView(proxy, center);
-  const bool viewIs2D = positionIsAuto ? proxy.isCamera2D() : setViewByCamera(proxy, center);
+  bool viewIs2D = proxy.isCamera2D();
+  if (!positionIsAuto) viewIs2D = setViewByCamera(proxy, center);
   if (proxy.isCameraUpVectorModeAuto()) proxy.setCameraUpVector(automaticUpVector(proxy, viewIs2D));
 }
 

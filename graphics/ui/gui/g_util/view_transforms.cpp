@@ -136,8 +136,9 @@ Matrix4x4d makeViewTransform(const Point3d& target, const Point3d& eye, const Ve
   const ViewFrame frame = viewFrame(target - eye, rescaled(up));
   double columns[16]{};
   for (std::size_t row = 0; row < 3; ++row) {
-    for (std::size_t column = 0; column < 3; ++column)
+    for (std::size_t column = 0; column < 3; ++column) {
       columns[row + 4 * column] = axisScale[column] * frame[row][column];
+    }
     columns[row + 12] = -frame[row].dot(Vector3d(eye));
   }
   columns[15] = 1;
