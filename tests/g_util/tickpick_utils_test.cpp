@@ -1,5 +1,6 @@
 #include "gui/g_util/tickpick_utils.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -252,11 +253,26 @@ TEST(AxisTicks, OnlyCountsTheTicksThatTheUserGave) {
   EXPECT_EQ(axis.ticks.size(), 6U);
 }
 
-TEST(AxisTicks, AFailedAllocationLeaksNothing) {
+TEST(AxisTicks, AFailedAllocationLeaksNothingAndLeavesTheCountMatchingTheRecord) {
+  struct Insistent : StoredAxis {
+    using StoredAxis::StoredAxis;
+    void setOffsetToGoodTick(AxisType, int) override { count = std::max(count, leastCount); }
+    int leastCount = 0;
+  };
   host::Session session;
-  StoredAxis axis(0, 1);
-  test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(
-      session, [&] { computeAxisTicks(axis, 2, 10); });
+  for (const int leastCount : {0, 21}) {
+    Insistent axis(0, 1);
+    axis.leastCount = leastCount;
+    axis.ticks = {0, 1};
+    axis.count = 2;
+    test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(session, [&] {
+      EXPECT_TRUE(axis.hasDrawableTicks()) << "after the previous failure";
+      computeAxisTicks(axis, kX, 2, 10);
+    });
+    EXPECT_EQ(std::ssize(axis.ticks), std::max(leastCount, 6));
+    test_support::expectEachAllocationFailureThrows<foundation::core::except::bad_alloc>(
+        session, [&] { positions(axis, 3, {0, 1}, axis.limits, kLinear); });
+  }
 }
 
 TEST(NiceLimits, RoundsOutwardByAtMostAQuarterOfTheRange) {
@@ -282,9 +298,10 @@ TEST(NiceLimits, MovesALogAxisOffZeroOnEitherSide) {
     bool automatic;
     Limits nice;
   };
-  const Case cases[] = {{100, DBL_MAX, true, {1, 100}}, {0.5, DBL_MAX, false, {0.05, 0.5}}, {100, kNaN, true, {1, 100}},
-                        {70, 0.02, true, {0.01, 100}},  {70, 0.02, false, {0.02, 70}},      {5, 10, true, {10, 100}},
-                        {5, 10, false, {0.5, 5}}};
+  const Case cases[] = {{100, DBL_MAX, true, {1, 100}}, {0.5, DBL_MAX, false, {0.05, 0.5}},
+                        {100, kNaN, true, {1, 100}},    {70, 0.02, true, {0.01, 100}},
+                        {70, 0.02, false, {0.02, 70}},  {5, 10, true, {10, 100}},
+                        {5, 10, false, {0.5, 5}},       {5, 5, true, {5, 50}}};
   for (const Case& c : cases) {
     for (const bool negative : {false, true}) {
       StoredAxis axis(negative ? -c.far : -3, negative ? 0 : c.far, kLog);

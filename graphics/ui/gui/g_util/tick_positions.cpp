@@ -1,3 +1,5 @@
+#include "gui/g_util/tick_positions.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <span>
 
-#include "gui/g_util/axis_range.hpp"
 #include "gui/g_util/tickpick_utils.hpp"
 #include "gui/geometry/base/narrowing.hpp"
 #include "gui/geometry/base/numeric.hpp"
@@ -46,14 +47,6 @@ class Series {
   bool relative_;  ///< Whether `delta_` is in units of `first_`, because the distance between the ends overflows.
   double delta_;
 };
-
-/// An empty record with room for a series of `count` and for the two ticks that either scale can add to it.
-TickDataPtr allocateTicks(int count) {
-  const std::int32_t capacity = checkedSizeToInt(static_cast<std::size_t>(std::max(count, 0)) + 2);
-  TickDataPtr ticks(host::allocateRecord<NReals>().release());
-  ticks->values = host::allocateArray<double>(capacity).release();
-  return ticks;
-}
 
 void append(NReals& ticks, double position) { ticks.values[ticks.count++] = position; }
 
@@ -173,19 +166,30 @@ void fillLog(NReals& ticks, const Series& exponents, const AxisRange& limits) {
 
 }  // namespace
 
+TickDataPtr allocateTicks(int count) {
+  const std::int32_t capacity = checkedSizeToInt(static_cast<std::size_t>(std::max(count, 0)) + 2);
+  TickDataPtr ticks(host::allocateRecord<NReals>().release());
+  ticks->values = host::allocateArray<double>(capacity).release();
+  return ticks;
+}
+
+void placeTicks(NReals& ticks, AxisDescriptor& desc, AxisType axis, int count, const AxisRange& ends,
+                const AxisRange& limits, AxisScale scale) {
+  const Series series(count, ends.lower, ends.upper);
+  if (scale == AxisScale::Log) {
+    fillLog(ticks, series, limits);
+    desc.setNumTicksInRange(axis, ticks.count);
+  } else {
+    const LinearEnds added = countEnds(desc, axis, series, limits);
+    if (scale == AxisScale::Linear) fillLinear(ticks, series, added, limits);
+    ticks.count = std::clamp(desc.getNumTicksInRange(axis), 0, ticks.count);
+  }
+}
+
 NReals* calculateTickMarkPos(AxisDescriptor& desc, AxisType axis, int count, double first, double last, double lower,
                              double upper, AxisScale scale) {
-  const Series series(count, first, last);
-  const AxisRange limits{lower, upper};
   TickDataPtr ticks = allocateTicks(count);
-  if (scale == AxisScale::Log) {
-    fillLog(*ticks, series, limits);
-    desc.setNumTicksInRange(axis, ticks->count);
-  } else {
-    const LinearEnds ends = countEnds(desc, axis, series, limits);
-    if (scale == AxisScale::Linear) fillLinear(*ticks, series, ends, limits);
-    ticks->count = std::clamp(desc.getNumTicksInRange(axis), 0, ticks->count);
-  }
+  placeTicks(*ticks, desc, axis, count, {first, last}, {lower, upper}, scale);
   return ticks.release();
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "gui/g_util/axis_range.hpp"
 #include "gui/g_util/layout_log.hpp"
+#include "gui/g_util/tick_positions.hpp"
 #include "gui/geometry/base/numeric.hpp"
 
 namespace gui_objects::tickpicker {
@@ -70,6 +72,12 @@ void keepDrawable(NReals& ticks, const AxisRange& limits) {
   ticks.count = static_cast<std::int32_t>(std::unique(begin, end) - begin);
 }
 
+/// Gives the descriptor a record, and a count that agrees with it.
+void handOver(AxisDescriptor& desc, AxisType axis, TickDataPtr ticks) {
+  if (desc.getNumTicksInRange(axis) != ticks->count) desc.setNumTicksInRange(axis, ticks->count);
+  desc.setAxisTickData(axis, ticks.release());
+}
+
 /// The ends at which rounding has moved a limit outward by more than a quarter of the range.
 struct Overshoot {
   /// Takes both ranges as the axis draws them, so on a log axis their logarithms.
@@ -111,6 +119,7 @@ AxisRange roundLogLimits(const AxisRange& data, int maxTicks) {
 }
 
 /// Positive limits that start at `innermost`, the smallest positive data value, and end at `upper` if they can.
+/// They replace the old limits for good: rounding that fell back on `upper` could leave the axis empty or reversed.
 AxisRange positiveLimits(double innermost, double upper, bool automatic) {
   if (!(innermost < kLargestDouble)) return {upper > 1 ? 1 : upper / 10, upper};
   if (innermost < upper) return {innermost, upper};
@@ -146,6 +155,8 @@ void computeAxisTicks(AxisDescriptor& desc, AxisType axis, int lowBound, int hig
     return;
   }
   const PickedTicks picked = pickTicks(desc, axis, lowBound, highBound);
+  // Allocated first, so that a failure leaves the descriptor its old count beside its old record.
+  TickDataPtr ticks = allocateTicks(picked.count);
   desc.setNumTicksInRange(axis, picked.count);
   desc.setOffsetToGoodTick(axis, 0);
 
@@ -154,10 +165,17 @@ void computeAxisTicks(AxisDescriptor& desc, AxisType axis, int lowBound, int hig
   const double upper = desc.getRenderLimit(axis, OuterLimitIndices::Upper);
   const double lower = desc.getRenderLimit(axis, OuterLimitIndices::Lower);
   const int count = desc.getNumTicksInRange(axis);
-  TickDataPtr ticks(calculateTickMarkPos(desc, axis, count, picked.ends.lower, picked.ends.upper, lower, upper, scale));
+  if (count > picked.count) {
+    try {
+      ticks = allocateTicks(count);
+    } catch (...) {
+      handOver(desc, axis, std::move(ticks));  // The old count is gone, so the axis goes without ticks.
+      throw;
+    }
+  }
+  placeTicks(*ticks, desc, axis, count, picked.ends, {lower, upper}, scale);
   keepDrawable(*ticks, {lower, upper});
-  if (desc.getNumTicksInRange(axis) != ticks->count) desc.setNumTicksInRange(axis, ticks->count);
-  desc.setAxisTickData(axis, ticks.release());
+  handOver(desc, axis, std::move(ticks));
 }
 
 void computeAxisTicks(AxisDescriptor& desc, int lowBound, int highBound) {

@@ -60,7 +60,8 @@ GUI_API int calculateLogTicks(double* lower, double* upper, int maxTicks, LimitT
 
 /// Picks the ticks of an axis and hands the descriptor their number and their positions, which are finite, within the
 /// render limits and strictly ascending; there may be none. Ticks that the user has given are only counted.
-/// The bounds are those of `pickBiasedTickAndLimits`. Throws `foundation::core::except::bad_alloc`.
+/// The bounds are those of `pickBiasedTickAndLimits`. Throws `foundation::core::except::bad_alloc`, after which the
+/// axis has its old ticks or none, and a count to match.
 GUI_API void computeAxisTicks(AxisDescriptor& desc, AxisType axis, int lowBound, int highBound);
 GUI_API void computeAxisTicks(AxisDescriptor& desc, int lowBound, int highBound);
 
