@@ -89,8 +89,8 @@ std::optional<Doubles> cornerValues(const OwnedArray& faces, const Doubles& perV
     double value = 0;
     bool hasEnded = false;
     for (std::size_t i = face; i < entries.size(); i += faceCount) {
-      hasEnded = hasEnded || !(entries[i] <= static_cast<double>(perVertex.size()));
       if (!hasEnded && entries[i] < 1) return std::nullopt;
+      hasEnded = hasEnded || !(entries[i] <= static_cast<double>(perVertex.size()));
       if (!hasEnded) value = perVertex[static_cast<std::size_t>(entries[i]) - 1];
       corners.push_back(value);
     }

@@ -105,6 +105,7 @@ TEST(FaceVertexConversions, RejectWhatTheyCannotReadAndLeakNothing) {
   for (const double entry : {0.0, 0.9, -1.0, -kInf}) {
     EXPECT_THROW(toXyz(byRows({{1, entry}}), fourVertices(), 1), InvalidArrayShapeException) << entry;
     EXPECT_THROW(toCData(4, byRows({{1, entry}}), zeros(4, 3)), InvalidArrayShapeException) << entry;
+    EXPECT_THROW(toXyz(byRows({{entry}}), zeros(0, 2), 1), InvalidArrayShapeException) << entry;
   }
   const OwnedArray face = byRows({{1}});
   for (const std::size_t columns : {0, 2, 4}) {

@@ -39,8 +39,8 @@ void walkFaces(Entries entries, std::size_t faceCount, double vertexCount, std::
     std::size_t corner = 0;
     for (; corner < cornerCount; ++corner) {
       const double entry = entries.asDouble(corner * faceCount + face);
-      if (isNaN(entry) || entry > vertexCount) break;
       if (entry < 1) throwError<InvalidArrayShapeException>();
+      if (isNaN(entry) || entry > vertexCount) break;
       column[corner] = vertex = entry;
     }
     std::ranges::fill(column.subspan(corner), vertex);

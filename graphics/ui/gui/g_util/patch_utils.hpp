@@ -38,8 +38,9 @@ class GUI_API invalidXYZTypeException : public std::exception {
 /// Colours in X/Y/Z form, as a new array that the caller owns; null for null `cData`.
 ///
 /// With a row for each vertex, each column of `cData` becomes a plane of doubles, unscaled, as a coordinate does above.
-/// Null `faces` then gives null, and other than 1 or 3 columns throw `InvalidArrayShapeException`. With any other
-/// number of rows the result is a shared copy, in which 3 columns have become 3 planes.
+/// Null `faces` then gives null, and other than 1 or 3 columns throw `InvalidArrayShapeException`, except that the
+/// 0 × 0 colours of a patch without vertices give 3 planes. With any other number of rows the result is a shared copy,
+/// in which 3 columns have become 3 planes.
 ///
 /// Raises "FaceVertexCDataInvalidDataType" when `cData` is neither numeric nor logical.
 [[nodiscard]] GUI_API vxArray_tag* convert_FaceVertexCData_to_CData(std::size_t vertexCount, const vxArray_tag* faces,
