@@ -129,6 +129,11 @@ TEST(CData, KeepsItsPixelsThroughEveryFailure) {
 
   expectEachAllocationFailureThrows<std::bad_alloc>(
       session, [&] { const ArrayPtr array(std::make_unique<CData>(other)->convertToVxArray()); });
+  expectEachAllocationFailureThrows<std::bad_alloc>(session, [] {
+    CData read;
+    std::istringstream(textOf(CData(50, 60))) >> read;
+    const ArrayPtr placeholder(CData().convertToVxArray());
+  });
 }
 
 }  // namespace

@@ -121,7 +121,14 @@ TEST(ImageExtents, FailWithoutLeaking) {
   vxSetData(hollow.get(), nullptr);
   EXPECT_EQ(errorFor(hollow), "VORLAN:gui:image_util:NullData");
 
-  expectEachAllocationFailureThrows<std::bad_alloc>(session, [] { xExtents(row({1}), 2, LogDataConverterStrategy()); });
+  expectEachAllocationFailureThrows<std::bad_alloc>(session, [] {
+    LogDataConverterStrategy log;
+    for (const OwnedArray& colors : {trueColors(2, 2), trueColors(0, 2)}) {
+      for (const OwnedArray& x : {row({1}), makeArray({2, 0, 4}, {})}) {
+        const ArrayPtr extents(getImageXExtents(x.get(), colors.get(), log));
+      }
+    }
+  });
 }
 
 }  // namespace
