@@ -38,6 +38,10 @@ void* vxCalloc(std::size_t count, std::size_t size) {
   return startBlock(utCallocWithCheck(withHeader(bytes), 1), bytes);
 }
 
+void* vxRealloc(void* block, std::size_t size) {
+  return startBlock(utReallocWithCheck(block ? headerOf(block) : nullptr, withHeader(size)), size);
+}
+
 void vxFree(void* block) noexcept {
   if (block && headerOf(block)->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) utFree(headerOf(block));
 }

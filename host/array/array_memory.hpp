@@ -14,6 +14,10 @@
 [[nodiscard]] GUI_HOST_API void* vxMallocEx(std::size_t size);
 [[nodiscard]] GUI_HOST_API void* vxCalloc(std::size_t count, std::size_t size);
 
+/// Resizes `block`, which may be null but not shared, and keeps the contents that fit. When it throws
+/// `foundation::core::except::bad_alloc`, `block` is untouched and still the caller's.
+[[nodiscard]] GUI_HOST_API void* vxRealloc(void* block, std::size_t size);
+
 /// Gives up a block of any allocator above. Data that arrays share lives on until each has given it up.
 /// Null is ignored.
 GUI_HOST_API void vxFree(void* block) noexcept;

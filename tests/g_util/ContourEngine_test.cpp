@@ -179,7 +179,13 @@ TEST_F(ContourEngineInUse, StopsForAnInterruptAndLeavesItPending) {
 }
 
 TEST_F(ContourEngineInUse, SurvivesEachAllocationFailure) {
-  expectEachAllocationFailureThrows<std::bad_alloc>(session, [&] { traceWithEngine(in); });
+  expectEachAllocationFailureThrows<std::bad_alloc>(session, [&] {
+    ContourEngine fresh(3, 3);
+    fresh.allocWorkSpace(1);
+    fresh.setXYZPtrsAndZMinMax(in.x.data(), in.y.data(), in.z.data(), in.zMin, in.zMax);
+    ContourResult result;
+    fresh.plotContours(in.levels.data(), 1, result);
+  });
 
   setData();
   engine.allocWorkSpace(1);
@@ -188,6 +194,16 @@ TEST_F(ContourEngineInUse, SurvivesEachAllocationFailure) {
   EXPECT_THROW(engine.plotContours(in.levels.data(), 1, result), std::bad_alloc);
   engine.plotContours(in.levels.data(), 1, result);
   EXPECT_EQ(takeMatrix(result), PlainTracer::trace(in));
+}
+
+TEST_F(ContourEngineInUse, TakesNoMemoryForLinesThatAreNotThere) {
+  in.z = {0, kNaN, 2, kNaN, 0, kNaN, 2, kNaN, 0};
+  setData();
+  engine.allocWorkSpace(1);
+  ContourResult result;
+  session.failAllocation(1);
+  EXPECT_NO_THROW(engine.plotContours(in.levels.data(), 1, result));
+  EXPECT_TRUE(result.isEmpty());
 }
 
 TEST(ContourResult, IsEmptyUntilALineComesAndAfterItsRelease) {
@@ -206,10 +222,24 @@ TEST(ContourResult, IsEmptyUntilALineComesAndAfterItsRelease) {
   EXPECT_EQ(result.release(), nullptr);
 }
 
+TEST(ContourResult, KeepsItsLinesWhenItsBlockCannotGrowOrBeTrimmed) {
+  host::Session session;
+  const LeakCheck leakCheck;
+  const std::vector<Real_point> points(1000, {1, 2});
+  ContourResult result;
+  result.append(7, 1, points.data());
+  session.failAllocation(1);
+  EXPECT_THROW(result.append(8, 1000, points.data()), std::bad_alloc);
+  result.append(9, 1, points.data());
+  session.failAllocation(1);
+  EXPECT_EQ(takeMatrix(result), (Doubles{7, 1, 1, 2, 9, 1, 1, 2}));
+  EXPECT_FALSE(session.isAllocationFailurePending()) << "the spare room was not given back";
+}
+
 TEST(ContourResult, GrowsGeometrically) {
   host::Session session;
   ContourResult result;
-  session.failAllocation(20);
+  session.failAllocation(30);
   const Real_point point{1, 2};
   for (int line = 0; line < 100'000; ++line) result.append(line, 1, &point);
   EXPECT_EQ(takeMatrix(result).size(), 400'000U);

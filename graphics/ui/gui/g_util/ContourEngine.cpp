@@ -144,22 +144,6 @@ Run surveyRun(const Grid& grid, Index first) noexcept {
   return run;
 }
 
-/// About how many edges the level crosses: all of them on rough data, and fewer on smooth data, where a run can lie
-/// beside a line without being crossed by it.
-std::size_t estimateCrossings(const Grid& grid, std::span<const Run> runs, Level level) noexcept {
-  const Index lastColumn = grid.m * (grid.n - 1);
-  std::size_t count = 0;
-  for (Index first = 0; first < lastColumn; first += kRunLength) {
-    const Run& run = runs[runOf(first)];
-    if (!level.separates(run.min, run.max)) continue;
-    const double* const end = grid.z + std::min(first + kRunLength, lastColumn);
-    for (const double* z = grid.z + first; z != end; ++z) {
-      count += level.separates(z[0], z[1]) + level.separates(z[0], z[grid.m]);
-    }
-  }
-  return count;
-}
-
 /// Traces the lines of one level. `cont_intercept` alone decides what is a crossing: the ranges and masks only rule
 /// edges out beforehand, so they change neither the lines nor their order.
 class Tracer {
@@ -355,21 +339,13 @@ void ContourEngine::plotContours(const double* levels, int count, ContourResult&
   const std::span runs(runs_.get(), runCountFor(grid_.m * grid_.n));
   for (std::size_t k = 0; k < runs.size(); ++k) runs[k] = surveyRun(grid_, static_cast<Index>(k) * kRunLength);
 
-  const auto forEachLevel = [&](auto action) {
-    for (int k = 0; k < count && !utIsInterruptPending(); ++k) {
-      const double level = levels[k];
-      const bool isRepeat = k > 0 && level == levels[k - 1];
-      if (!isRepeat && level >= zMin_ && level <= zMax_) action(Level{level, level == zMin_});
+  for (int k = 0; k < count && !utIsInterruptPending(); ++k) {
+    const double level = levels[k];
+    const bool isRepeat = k > 0 && level == levels[k - 1];
+    if (!isRepeat && level >= zMin_ && level <= zMax_) {
+      Tracer(grid_, runs, workSpace_, Level{level, level == zMin_}, result).findLines();
     }
-  };
-
-  // Moving a large matrix as it grows costs more than tracing it. Short lines need the most room: three columns for two
-  // crossings when they are open, and six for four when they are closed.
-  std::size_t crossings = 0;
-  forEachLevel([&](Level level) { crossings += estimateCrossings(grid_, runs, level); });
-  result.reserve(crossings + crossings / 2);
-
-  forEachLevel([&](Level level) { Tracer(grid_, runs, workSpace_, level, result).findLines(); });
+  }
 }
 
 }  // namespace gui_objects

@@ -31,7 +31,7 @@ struct ContourRun;
 
 }  // namespace detail
 
-/// Traces the iso-lines of a rectangular grid. Beyond the lines it needs about one byte for each grid point.
+/// Traces the iso-lines of a rectangular grid. It needs one byte for each grid point, and room for the longest line.
 ///
 ///     ContourEngine engine(rows, columns);
 ///     engine.allocWorkSpace(1024);

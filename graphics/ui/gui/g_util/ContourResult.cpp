@@ -1,11 +1,13 @@
 #include "gui/g_util/ContourResult.hpp"
 
 #include <algorithm>
+#include <new>
 #include <span>
 
 #include "gui/geometry/base/narrowing.hpp"
 #include "gui/hostarray/array_access.hpp"
 #include "host/array/array_memory.hpp"
+#include "host/utility/memory.hpp"
 
 namespace gui_objects {
 namespace {
@@ -20,9 +22,10 @@ ContourResult::ContourResult() : matrix_(createMatrix<double>(kRows, 0)) {}
 void ContourResult::append(double level, int count, const Real_point* points) {
   if (!matrix_ || count == 0) return;
   const std::span line(points, checkedCast<std::size_t>(count));
-  reserve(1 + line.size());
-
   const std::size_t header = vxGetN(matrix_.get());
+  const std::size_t columns = header + 1 + line.size();
+  if (columns > capacity_) setCapacity(std::max({columns, capacity_ + capacity_ / 2, kFirstCapacity}));
+
   double* out = static_cast<double*>(vxGetData(matrix_.get())) + kRows * header;
   *out++ = level;
   *out++ = count;
@@ -30,18 +33,23 @@ void ContourResult::append(double level, int count, const Real_point* points) {
     *out++ = point.x;
     *out++ = point.y;
   }
-  vxSetN(matrix_.get(), header + 1 + line.size());
+  vxSetN(matrix_.get(), columns);
 }
 
-void ContourResult::reserve(std::size_t columns) {
-  if (!matrix_ || columns <= capacity_ - vxGetN(matrix_.get())) return;
-  const std::size_t capacity = std::max({vxGetN(matrix_.get()) + columns, 2 * capacity_, kFirstCapacity});
-  auto* const block = static_cast<double*>(vxCalloc(capacity, kRows * sizeof(double)));
-  const std::span<double> contents = dataOf<double>(matrix_.get());
-  std::ranges::copy(contents, block);
-  vxFree(contents.data());
-  vxSetPr(matrix_.get(), block);
-  capacity_ = capacity;
+vxArray_tag* ContourResult::release() noexcept {
+  try {
+    if (!isEmpty()) setCapacity(vxGetN(matrix_.get()));
+  } catch (const std::bad_alloc&) {  // NOLINT(bugprone-empty-catch): the larger block holds the same matrix.
+  }
+  return matrix_.release();
+}
+
+// Copying a large matrix to a new block would cost more than tracing it, and hold it twice. The allocator can usually
+// resize the block without either.
+void ContourResult::setCapacity(std::size_t columns) {
+  void* const block = vxRealloc(vxGetData(matrix_.get()), host::saturatingProduct(columns, kRows * sizeof(double)));
+  vxSetPr(matrix_.get(), static_cast<double*>(block));
+  capacity_ = columns;
 }
 
 }  // namespace gui_objects

@@ -22,14 +22,11 @@ class GUI_API ContourResult {
   /// True when there is no line, also after `release`.
   bool isEmpty() const noexcept { return !matrix_ || vxIsEmpty(matrix_.get()); }
 
-  /// Hands the matrix to the caller; null from the second call on.
-  [[nodiscard]] vxArray_tag* release() noexcept { return matrix_.release(); }
+  /// Hands the matrix to the caller, without the room that was kept for more lines; null from the second call on.
+  [[nodiscard]] vxArray_tag* release() noexcept;
 
  private:
-  friend class ContourEngine;
-
-  /// Makes room for that many more columns.
-  void reserve(std::size_t columns);
+  void setCapacity(std::size_t columns);
 
   ArrayPtr matrix_;
   /// The columns that the matrix's data block has room for.
