@@ -116,3 +116,7 @@ GUI_API ZQObject* wm_GetCurrentEdit(const WinRec_tag* window) noexcept;
 GUI_API void* wm_CreateClipRegion(WinRec_tag* window);
 GUI_API void wm_DestroyClipRegion(WinRec_tag* window, void* region);
 GUI_API void wm_UnionRectRegion(WinRec_tag* window, const zqrect* rect, void* region);
+
+/// Queues an empty request for the current virtual machine and returns at once, whether or not there is one to take it.
+/// It carries none of its arguments and calls no slot, which callers may rely on.
+GUI_API void wm_PostMessage(WinRec_tag* window, int message, void* data);
