@@ -24,31 +24,43 @@ constexpr int kMaxDirectoryLength = 0x3FFFFF;
 constexpr int kDirectoryStep = 32;
 constexpr int kWordBits = 64;
 
-/// A handle taken apart. An integer has generation 0.
-struct Key {
-  int slot;
-  int generation;
+/// A handle as a whole number of generations. An integer has generation 0.
+/// It is one word, and not an optional, so that a lookup stays in registers and overlaps its cache miss with the next.
+class Key {
+ public:
+  /// That of a number that is no handle. It lies beyond every directory, so nothing is found under it.
+  Key() = default;
+  Key(int slot, int generation) : steps_(std::uint64_t{kRetired} * slot + generation) {}
 
-  int blockIndex() const { return slot / kSlotsPerBlock; }
-  int position() const { return slot % kSlotsPerBlock; }
-  bool isInteger() const { return generation == 0; }
-  double handle() const { return slot + static_cast<double>(generation) / kRetired; }
+  /// The key at or below `handle`.
+  static Key below(double handle) {
+    const bool inRange = handle >= 0 && handle < kMaxIntegerHandle + 1.0;
+    return inRange ? Key(static_cast<std::int64_t>(handle * kRetired)) : Key();
+  }
+
+  static Key exactly(double handle) {
+    const Key key = below(handle);
+    return key.handle() == handle ? key : Key();
+  }
+
+  bool isValid() const { return steps_ != kNone; }
+  bool isInteger() const { return generation() == 0; }
+  int generation() const { return static_cast<int>(steps_ % kRetired); }
+  int slot() const { return static_cast<int>(steps_ / kRetired); }
+  int position() const { return static_cast<int>(steps_ / kRetired % kSlotsPerBlock); }
+  int blockIndex() const { return static_cast<int>(steps_ / kRetired / kSlotsPerBlock); }
+  double handle() const { return static_cast<double>(static_cast<std::int64_t>(steps_)) / kRetired; }
 
   /// Where the integer table keeps an integer.
-  Key inIntegerTable() const { return {slot, kFirstGeneration}; }
+  Key inIntegerTable() const { return {slot(), kFirstGeneration}; }
+
+ private:
+  static constexpr std::uint64_t kNone = (std::uint64_t{1} << 48) - 1;
+
+  explicit Key(std::uint64_t steps) : steps_(steps) {}
+
+  std::uint64_t steps_ = kNone;
 };
-
-/// The key at or below `handle`, if that is in the range of handles.
-std::optional<Key> keyBelow(double handle) {
-  if (!(handle >= 0 && handle < kMaxIntegerHandle + 1.0)) return std::nullopt;
-  const auto steps = static_cast<std::uint64_t>(static_cast<std::int64_t>(handle * kRetired));
-  return Key{static_cast<int>(steps / kRetired), static_cast<int>(steps % kRetired)};
-}
-
-std::optional<Key> exactKey(double handle) {
-  const std::optional<Key> key = keyBelow(handle);
-  return key && key->handle() == handle ? key : std::nullopt;
-}
 
 std::size_t wordCount(int bitCount) { return static_cast<std::size_t>(bitCount + kWordBits - 1) / kWordBits; }
 
@@ -80,7 +92,7 @@ HandleBlock::Slot* findSlot(const HandleTable_tag* table, Key key) {
   HandleBlock* const block = table ? blockAt(*table, key.blockIndex()) : nullptr;
   if (!block) return nullptr;
   HandleBlock::Slot& slot = block->slots[key.position()];
-  return slot.generation == key.generation ? &slot : nullptr;
+  return slot.generation == key.generation() ? &slot : nullptr;
 }
 
 bool isBound(const HandleBlock& block, int position) {
@@ -172,7 +184,7 @@ void bindHandle(HandleTable_tag& table, Key key, void* object) {
   HandleBlock* const existing = blockAt(table, key.blockIndex());
   HandleBlock& block = existing ? *existing : newHandleBlock(table, key.blockIndex());
   if (!isBound(block, key.position())) ++table.directory[block.index].boundCount;
-  block.slots[key.position()] = {object, key.generation};
+  block.slots[key.position()] = {object, key.generation()};
   setBit(block.freeSlots, key.position(), false);
   noteRoom(table, block);
 }
@@ -186,7 +198,7 @@ void bindIntegerHandle(HandleTable_tag& table, int n, void* object) {
 bool freeHandleInTable(HandleTable_tag* table, Key key) {
   if (!isLive(table, key)) return false;
   HandleDirEntry& entry = table->directory[key.blockIndex()];
-  const int generation = key.generation + 1;
+  const int generation = key.generation() + 1;
   entry.block->slots[key.position()] = {nullptr, generation};
   entry.generation = std::max(entry.generation, generation);
   setBit(entry.block->freeSlots, key.position(), generation != kRetired);
@@ -237,10 +249,9 @@ void destroyHandleTable(HandleTable_tag* table) noexcept {
 }
 
 void* handle2pointer_in_table(const HandleTable_tag* table, double handle) noexcept {
-  const std::optional<Key> key = exactKey(handle);
-  if (!key) return nullptr;
+  const Key key = Key::exactly(handle);
   const HandleBlock::Slot* const slot =
-      key->isInteger() ? findSlot(table->integerTable, key->inIntegerTable()) : findSlot(table, *key);
+      key.isInteger() ? findSlot(table->integerTable, key.inIntegerTable()) : findSlot(table, key);
   return slot ? slot->object : nullptr;
 }
 
@@ -251,14 +262,14 @@ void* handle2pointer(double handle, unsigned int context) noexcept {
 }
 
 bool bind_handle_in_table(HandleTable_tag* table, double handle, void* object) {
-  const std::optional<Key> key = keyBelow(handle);
-  if (!key) return false;
-  if (key->isInteger()) {
-    bindIntegerHandle(*table, key->slot, object);
+  const Key key = Key::below(handle);
+  if (!key.isValid()) return false;
+  if (key.isInteger()) {
+    bindIntegerHandle(*table, key.slot(), object);
     return true;
   }
-  if (key->blockIndex() >= kMaxDirectoryLength) return false;
-  bindHandle(*table, *key, object);
+  if (key.blockIndex() >= kMaxDirectoryLength) return false;
+  bindHandle(*table, key, object);
   return true;
 }
 
@@ -268,32 +279,32 @@ double new_handle(void* object) {
   const HandleBlock* start = blockAt(table, context.nextUniqueSlot / kSlotsPerBlock);
   if (!start) start = &newHandleBlock(table, allocateUniqueHandleSlot(table));
   const Key key = advanceUniqueSlot(table, *start, context.nextUniqueSlot % kSlotsPerBlock);
-  context.nextUniqueSlot = key.slot;
+  context.nextUniqueSlot = key.slot();
 
   // Finding the slot after it may need a block. That comes first, so that a failure leaves no handle that nobody knows.
-  context.nextUniqueSlot = advanceUniqueSlot(table, *blockAt(table, key.blockIndex()), key.position() + 1).slot;
+  context.nextUniqueSlot = advanceUniqueSlot(table, *blockAt(table, key.blockIndex()), key.position() + 1).slot();
   bindHandle(table, key, object);
   return key.handle();
 }
 
 bool rebind_handle(double handle, void* object) noexcept {
   const HandleContext* const context = findContext(graphics_util::getContextIndex());
-  const std::optional<Key> key = exactKey(handle);
-  if (!context || !key || !isLive(context->table.get(), *key)) return false;
-  findSlot(context->table.get(), *key)->object = object;
+  const Key key = Key::exactly(handle);
+  if (!context || !isLive(context->table.get(), key)) return false;
+  findSlot(context->table.get(), key)->object = object;
   return true;
 }
 
 void destroy_handle(double handle) noexcept {
   HandleContext* const context = findContext(graphics_util::getContextIndex());
-  const std::optional<Key> key = exactKey(handle);
-  if (!context || !key) return;
-  if (key->isInteger()) {
-    if (freeHandleInTable(context->table->integerTable, key->inIntegerTable())) {
-      context->nextIntegerHandle = std::min(context->nextIntegerHandle, key->slot);
+  const Key key = Key::exactly(handle);
+  if (!context) return;
+  if (key.isInteger()) {
+    if (freeHandleInTable(context->table->integerTable, key.inIntegerTable())) {
+      context->nextIntegerHandle = std::min(context->nextIntegerHandle, key.slot());
     }
-  } else if (freeHandleInTable(context->table.get(), *key) && key->generation + 1 != kRetired) {
-    context->nextUniqueSlot = std::min(context->nextUniqueSlot, key->slot);
+  } else if (freeHandleInTable(context->table.get(), key) && key.generation() + 1 != kRetired) {
+    context->nextUniqueSlot = std::min(context->nextUniqueSlot, key.slot());
   }
 }
 
