@@ -51,6 +51,7 @@ template <PlainRecord T>
 /// `count` elements that the caller has yet to write.
 template <PlainRecord T>
 [[nodiscard]] UtPtr<T[]> allocateArray(std::size_t count) {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers.
   return UtPtr<T[]>(static_cast<T*>(utMallocWithCheck(saturatingProduct(count, sizeof(T)))));
 }
 

@@ -93,8 +93,8 @@ class Dispatch : public testing::Test {
     SCOPED_TRACE(slot);
     winMethods_tag fresh = *table;
     WinRec_tag record{.winSysData = this, .winMethods = &fresh};
-    [[maybe_unused]] int n = 0;
-    const std::tuple<Parameters...> arguments{sample<Parameters>(++n)...};
+    std::tuple<Parameters...> arguments;
+    std::apply([n = 0]<class... T>(T&... each) mutable { ((each = sample<T>(++n)), ...); }, arguments);
     const auto dispatch = [&](auto... each) { return dispatcher(&record, each...); };
     if constexpr (std::is_void_v<Result>) {
       std::apply(dispatch, arguments);
