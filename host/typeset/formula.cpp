@@ -186,17 +186,19 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
   // The sign hangs below its baseline, and its height is the thickness of the bar that goes on from it.
   const Box sign = sizeToSpan(kRadical, span + ruleThickness(), style);
   const Length barBottom = radicand.height + leastGap + std::max<Length>(sign.depth - span, 0) / 2;
+  const Length height = barBottom + 2 * sign.height;
+  const Length depth = sign.depth - barBottom;
 
   Box box;
   if (index) {
-    box.place(*index, style.mu(5), (barBottom + 2 * sign.height + barBottom - sign.depth) * 3 / 5);
+    box.place(*index, style.mu(5), (height - depth) * 3 / 5);
     box.width = std::max<Length>(box.width - style.mu(10), 0);
   }
   box.append(sign, barBottom);
   const Length x = box.width;
   box.place(Box::of(Rule{radicand.width, sign.height}), x, barBottom);
   box.place(radicand, x, 0);
-  box.height = std::max(box.height, barBottom + 2 * sign.height);
+  box.height = std::max(box.height, height);
   return {.box = std::move(box)};
 }
 

@@ -42,6 +42,10 @@ bool isTextCharacter(char16_t c) {
   return c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
 }
 
+Box textCharacter(char16_t c, const TextStyle& style) {
+  return Box::of(asciiGlyph(style.face(), c), style.math.size());
+}
+
 const Symbol& symbolOf(std::u16string_view character) {
   const Symbol* const symbol = findSymbol(character.front());
   if (!symbol) throw Fault::UnknownCharacter;
@@ -130,8 +134,7 @@ class MarkupReader {
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return Box::space(style.math(metricsOf(style.face()).space));
 
     const std::u16string_view character = in_.takeCharacter();
-    if (isTextCharacter(character.front()))
-      return Box::of(asciiGlyph(style.face(), character.front()), style.math.size());
+    if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
   }
 
@@ -142,8 +145,7 @@ class MarkupReader {
       style = style.changedBy(*command);
       return {};
     }
-    if (name == u"%" || name == u"&" || name == u"#")
-      return Box::of(asciiGlyph(style.face(), name[0]), style.math.size());
+    if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
 

@@ -108,7 +108,7 @@ class GUI_HOST_API ZQTexParserTemplate {
   int ValidateStrings(const char16_t* const* lines, int count) const;
 
   /// The box around the lines when they are aligned on the origin and turned counterclockwise about it. Without
-  /// `interpret` every line is literal text. `*malformed` is set when a line is so, and otherwise left alone.
+  /// `interpret` every line is literal text. `*malformed` is set when a line has a fault, and never cleared.
   int GetZQTexExtent(AbstractFontMetricsTemplate* metrics, const char16_t* const* lines, int count, bool interpret,
                      const FontInfoTemplate* font, TexTextHorzAlign horizontal, TexTextVertAlign vertical,
                      bool* malformed, double degrees, TexRect* extent) const;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <string_view>
 
+#include "gui/g_util/degree_trigonometry.hpp"
 #include "gui/geometry/base/narrowing.hpp"
 #include "gui/geometry/base/numeric.hpp"
 #include "gui/text/Font.hpp"
@@ -13,6 +13,8 @@
 
 namespace gui_objects::font {
 namespace {
+
+using camera_utils::toDegrees;
 
 /// The typesetter numbers its enumerators as the library does. A value outside 0 to `last` becomes `fallback`.
 template <class To, class From>
@@ -38,8 +40,6 @@ zqtex::TexTextHorzAlign horizontalOf(const StringProps& props) noexcept {
 zqtex::TexTextVertAlign verticalOf(const StringProps& props) noexcept {
   return translate(props.vertical, zqtex::TexTextVertAlign::Bottom, zqtex::TexTextVertAlign::Baseline);
 }
-
-double toDegrees(double radians) noexcept { return radians * 180 / std::numbers::pi; }
 
 /// The typesetter's default font stands in for null.
 zqtex::FontInfoTemplate fontInfoOf(const Font* font) {

@@ -41,6 +41,7 @@ Edges aligned(const zqlatex::TexRect& extents, const StringProps& props) noexcep
   const double width = extents.right - left;
   const double height = extents.bottom - top;
 
+  // Subtracted from 0 and not negated, so that no edge becomes -0.
   if (props.horizontal == TextHorzAlign::Left) left = 0;
   if (props.horizontal == TextHorzAlign::Center) left = 0 - truncTowardZero(width / 2);
   if (props.horizontal == TextHorzAlign::Right) left = 0 - width;
