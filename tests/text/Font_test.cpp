@@ -1,5 +1,6 @@
 #include "gui/text/Font.hpp"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "gui/text/HTMLTextExtentsProxy.hpp"
@@ -7,6 +8,7 @@
 #include "gui/text/PaintText.hpp"
 #include "gui/text/PlainTextHandler.hpp"
 #include "gui/text/TeXTextHandler.hpp"
+#include "tests/support/arrays.hpp"
 #include "tests/text/recording.hpp"
 
 namespace gui_objects::font {
@@ -73,6 +75,50 @@ TEST(Font, GivesAnEmptySetZeroBoundsAndDrawsNothingOfIt) {
     handler->drawStringsIntoImage(image);
     EXPECT_EQ(font.log.take(), Calls());
   }
+}
+
+TEST(TextHandler, LeavesItsBackEndAsItWasWhenDrawingFails) {
+  const RecordingFont font;
+  UnusedImage image;
+  for (const auto interpreter : {Interpreter::None, Interpreter::TeX, Interpreter::LaTeX}) {
+    for (const char* failing : {"transform", "draw", "image"}) {
+      const auto handler = font.handle(interpreter, lines(u"{a}"));
+      font.log.failing = failing;
+      EXPECT_THROW(handler->drawStringsIntoImage(image), std::runtime_error);
+      const Calls calls = font.log.take();
+      EXPECT_EQ(Calls(calls.end() - 2, calls.end()), (Calls{"restore", "tearDownImage"})) << failing;
+    }
+  }
+}
+
+TEST(TextHandler, DrawsAsBeforeAfterMemoryRanOut) {
+  host::Session session;
+  const RecordingFont font;
+  UnusedImage image;
+  for (const auto interpreter : {Interpreter::TeX, Interpreter::LaTeX}) {
+    const auto handler = font.handle(interpreter, lines(u"a$b^c_d$"));
+    handler->drawStringsIntoImage(image);
+    const Calls undisturbed = font.log.take();
+
+    test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session,
+                                                                    [&] { handler->drawStringsIntoImage(image); });
+    const Calls calls = font.log.take();
+    EXPECT_EQ(std::ranges::count(calls, "save"), std::ranges::count(calls, "restore"));
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("setupImage"); }),
+              std::ranges::count(calls, "tearDownImage"));
+    EXPECT_EQ(Calls(calls.end() - std::ssize(undisturbed), calls.end()), undisturbed);
+  }
+}
+
+TEST(TextHandler, RefusesAnImageWhoseSideWouldOverflow) {
+  struct WideBackEnd final : test::NullTextHandlerBackEnd {
+    using NullTextHandlerBackEnd::NullTextHandlerBackEnd;
+    Rectangle2i doGetStringPixelBounds(const std::u16string&, float, float) override { return {0, 0, kIntMax, 1}; }
+  };
+  PlainTextHandler handler(nullptr, {}, ImageType::Rgba, false, 1, {}, lines(u"a"));
+  handler.setBackEnd(std::make_unique<WideBackEnd>(&handler));
+  UnusedImage image;
+  EXPECT_EQ(errorIdOf([&] { handler.drawStringsIntoImage(image); }), "VORLAN:p64bitsize");
 }
 
 TEST(NullFont, LaysOutWithItsFixedMetrics) {

@@ -63,6 +63,10 @@ TEST(LaTeXTextHandler, LeaksNothingWhenMemoryRunsOut) {
   const RecordingFont font;
   test_support::expectEachAllocationFailureThrows<std::bad_alloc>(
       session, [&] { font.handle(Interpreter::LaTeX, lines(u"a", u"$b$"))->drawStrings(0, 0); });
+
+  std::vector<std::string> fonts;
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(
+      session, [&] { LaTeXTextHandler::ValidateStrings(lines(u"a", u"$b$"), fonts); });
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST(TeXTextHandler, AsksForAFontsMetricsOnceHoweverOftenItIsUsed) {
   EXPECT_LE(font.log.take("ascent").size(), 3U);
 }
 
+TEST(TeXTextHandler, IsTenPointsWithoutAFont) {
+  CallLog log;
+  TeXTextHandler handler(nullptr, {}, ImageType::Rgba, false, 1, {}, lines(u"{ab}"));
+  handler.setBackEnd(std::make_unique<RecordingBackEnd>(&handler, log));
+  EXPECT_EQ(handler.getPixelBounds(), Rectangle2i(0, -10, 10, 3));
+}
+
 TEST(TeXTextHandler, LeaksNoPackageWhenDrawingFails) {
   host::Session session;
   const RecordingFont font;

@@ -7,6 +7,7 @@
 #include "gui/geometry/base/narrowing.hpp"
 #include "gui/text/Font.hpp"
 #include "gui/text/dvi_page.hpp"
+#include "gui/text/with_transform.hpp"
 #include "host/typeset/latex_parser.hpp"
 #include "host/utility/memory.hpp"
 #include "host/utility/strings.hpp"
@@ -78,13 +79,12 @@ Rectangle2i LaTeXTextHandler::getPixelBounds() { return pixelBounds_; }
 void LaTeXTextHandler::drawStrings(float x, float y) {
   if (!dvi_->hasPage()) return;
   TextHandlerBackEnd& backEnd = *getBackEnd();
-  backEnd.doSaveTransform();
-  backEnd.doApplyTransform(static_cast<float>(getStringProps().rotation), x, y);
-  backEnd.doSetColor(getColor());
   const Point2d corner(logicalBounds_.getXMin(), logicalBounds_.getYMin());
   MyDVICallbacks painter(backEnd, getPixelsPerPoint(), static_cast<float>(scale_), corner.asPoint2f());
-  dvi_->replay(painter);
-  backEnd.doRestoreTransform();
+  withTransform(backEnd, getStringProps().rotation, x, y, [&] {
+    backEnd.doSetColor(getColor());
+    dvi_->replay(painter);
+  });
 }
 
 void LaTeXTextHandler::drawStringsIntoImage(ImageProxy& image) { drawIntoImage(image, getPixelBounds()); }

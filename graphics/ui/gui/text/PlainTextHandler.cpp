@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "gui/text/with_transform.hpp"
+
 namespace gui_objects::font {
 namespace {
 
@@ -66,12 +68,11 @@ Rectangle2i PlainTextHandler::getPixelBounds() {
 void PlainTextHandler::drawStrings(float x, float y) {
   validateLogicalBounds();
   TextHandlerBackEnd& backEnd = *getBackEnd();
-  backEnd.doSaveTransform();
-  backEnd.doApplyTransform(static_cast<float>(getStringProps().rotation), x, y);
-  for (std::size_t i = 0; i < origins_.size(); ++i) {
-    backEnd.doDrawString(getStrings()[i].c_str(), origins_[i].getX(), origins_[i].getY());
-  }
-  backEnd.doRestoreTransform();
+  withTransform(backEnd, getStringProps().rotation, x, y, [&] {
+    for (std::size_t i = 0; i < origins_.size(); ++i) {
+      backEnd.doDrawString(getStrings()[i].c_str(), origins_[i].getX(), origins_[i].getY());
+    }
+  });
 }
 
 void PlainTextHandler::drawStringsIntoImage(ImageProxy& image) {

@@ -9,6 +9,7 @@
 #include "gui/geometry/base/narrowing.hpp"
 #include "gui/geometry/base/numeric.hpp"
 #include "gui/text/Font.hpp"
+#include "gui/text/with_transform.hpp"
 #include "host/utility/strings.hpp"
 
 namespace gui_objects::font {
@@ -160,11 +161,8 @@ void TeXTextHandler::drawStrings(float x, float y) {
   for (const zqtex::TexPackageTemplate* piece = first; piece; piece = piece->next) {
     metrics_.setFontInfo(piece->font);
     backEnd.doSetColor(piece->hasColor ? colorOf(*piece) : getColor());
-    backEnd.doSaveTransform();
-    backEnd.doApplyTransform(static_cast<float>(props.rotation), static_cast<float>(piece->x),
-                             static_cast<float>(piece->y));
-    backEnd.doDrawString(piece->text, 0, 0);
-    backEnd.doRestoreTransform();
+    withTransform(backEnd, props.rotation, static_cast<float>(piece->x), static_cast<float>(piece->y),
+                  [&] { backEnd.doDrawString(piece->text, 0, 0); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/geometry/base/narrowing.hpp"
+#include "gui/geometry/base/run_then.hpp"
 #include "gui/text/Font.hpp"
 
 namespace gui_objects::font {
@@ -26,10 +27,12 @@ void TextHandler::drawIntoImage(ImageProxy& image, const Rectangle2i& pixelBound
   const std::int64_t height = pixelBounds.getHeight();
   if (width < 1 || height < 1) return;
 
+  const auto drawAndHandOver = [&] {
+    drawStrings(0 - static_cast<float>(pixelBounds.getXMin()), 1 - static_cast<float>(pixelBounds.getYMin()));
+    backEnd_->doGetImage(image, pixelBounds);
+  };
   backEnd_->doSetupToDrawIntoImage(checkedCast<int>(width + 1), checkedCast<int>(height + 1));
-  drawStrings(0 - static_cast<float>(pixelBounds.getXMin()), 1 - static_cast<float>(pixelBounds.getYMin()));
-  backEnd_->doGetImage(image, pixelBounds);
-  backEnd_->doTearDownDrawIntoImage();
+  runThen(drawAndHandOver, [this] { backEnd_->doTearDownDrawIntoImage(); });
 }
 
 }  // namespace gui_objects::font

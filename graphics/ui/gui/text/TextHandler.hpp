@@ -20,7 +20,7 @@ class Font;
 /// NUL. Bounds are in pixels from the anchor, with y growing downward.
 ///
 /// The font must outlive the handler, and the back end must be set before anything is measured or drawn. What the
-/// back end throws passes to the caller.
+/// back end throws passes to the caller, after any saved transform is restored and any image torn down.
 class GUI_API TextHandler {
  public:
   TextHandler(const TextHandler&) = delete;

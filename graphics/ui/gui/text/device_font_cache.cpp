@@ -7,6 +7,7 @@
 
 #include "gui/g_obj/window/w_method.hpp"
 #include "gui/geometry/base/legacy_records.hpp"
+#include "gui/geometry/base/run_then.hpp"
 #include "gui/text/ascii_case.hpp"
 #include "gui/text/font_metrics.hpp"
 #include "gui/text/vxFont.hpp"
@@ -125,19 +126,15 @@ void fitWidth(WinRec_tag* window, vxFont& font, double points, double pixelsPerI
   }
 }
 
-/// Not a guard object, because the back end may also throw when it is given its rotation back.
 template <class Action>
 void withoutRotation(WinRec_tag* window, Action action) {
   const int rotation = wm_GetTextRotation(window);
   if (rotation == 0) return action();
-  try {
+  const auto actUpright = [&] {
     wm_SetTextRotation(window, 0);
     action();
-  } catch (...) {
-    wm_SetTextRotation(window, rotation);
-    throw;
-  }
-  wm_SetTextRotation(window, rotation);
+  };
+  gui_objects::runThen(actUpright, [&] { wm_SetTextRotation(window, rotation); });
 }
 
 /// A font without PostScript metrics is fitted to its own width at one pixel to the point, scaled to the window.

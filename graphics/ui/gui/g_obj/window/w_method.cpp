@@ -11,6 +11,7 @@
 #include "gui/g_obj/window/color_table.hpp"
 #include "gui/g_obj/window/combined_colormap.hpp"
 #include "gui/g_obj/window/method_profile.hpp"
+#include "gui/geometry/base/run_then.hpp"
 #include "host/utility/memory.hpp"
 
 using gui_objects::SystemMethodsProxy;
@@ -36,22 +37,10 @@ void getRect(WMProfileRow row, WinRec_tag* window, zqrect* out) {
   call<Slot>(window, out);
 }
 
-/// Runs `action` and then, however that ends, `cleanUp`, which unlike a destructor may throw.
-template <class Action, class CleanUp>
-void runThen(Action action, CleanUp cleanUp) {
-  try {
-    action();
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
-}
-
 /// Gives `action` the system-methods proxy while `window` is the current window.
 template <class Action>
 void askSystem(WinRec_tag* window, Action action) {
-  runThen(
+  gui_objects::runThen(
       [&] {
         set_current_Window(window);
         action(*gui_objects::WindowProxyRegistry::FindSystemMethodsProxy());
@@ -177,7 +166,7 @@ void wm_ExposeFcn(WinRec_tag* window) { wm_ExposeFcn_Pre_Optional(window, true);
 void wm_ExposeFcn_Pre_Optional(WinRec_tag* window, bool withPreExpose) {
   const WMProfileScope timing("wm_ExposeFcn");
   if (window->winMethods->destroying || (withPreExpose && !wm_PreExposeFcn(window))) return;
-  runThen([=] { call<&Table::ExposeFcn>(window); }, [=] { wm_SetExposePending(window, false); });
+  gui_objects::runThen([=] { call<&Table::ExposeFcn>(window); }, [=] { wm_SetExposePending(window, false); });
 }
 
 bool wm_IsExposePending(const WinRec_tag* window) noexcept {
