@@ -3,6 +3,17 @@
 // Includes every public header of the library.
 
 #include "gui/export.hpp"
+#include "gui/g_obj/callbacks/Command.hpp"
+#include "gui/g_obj/callbacks/VCallback.hpp"
+#include "gui/g_obj/callbacks/error_services.hpp"
+#include "gui/g_obj/diagnostics/Logger.hpp"
+#include "gui/g_obj/diagnostics/TestRecorder.hpp"
+#include "gui/g_obj/diagnostics/log_scopes.hpp"
+#include "gui/g_obj/tasks/ArrayDataProvider.hpp"
+#include "gui/g_obj/tasks/Runnable.hpp"
+#include "gui/g_obj/tasks/asyncdataprovider.hpp"
+#include "gui/g_obj/tasks/asynctask.hpp"
+#include "gui/g_obj/tasks/blocking_wait.hpp"
 #include "gui/g_obj/window/Cookie.hpp"
 #include "gui/g_obj/window/DrawingArea.hpp"
 #include "gui/g_obj/window/EventSink.hpp"
