@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/post.hpp>
@@ -49,7 +50,10 @@ void runTasks(benchmark::State& state) {
 void runTasksWithAsio(benchmark::State& state) {
   boost::asio::thread_pool pool(kThreadCount);
   const auto start = [&] {
-    return post(pool, std::packaged_task<host::OwnedArray()>([] { return TrivialTask().execute(); }));
+    std::packaged_task<host::OwnedArray()> task([] { return TrivialTask().execute(); });
+    auto future = task.get_future();
+    post(pool, [task = std::move(task)]() mutable { task(); });
+    return future;
   };
   startAndAwait(state, start, [](auto& future) { return future.get(); });
 }

@@ -111,6 +111,9 @@ TEST_F(Callback, SharesItsArgumentsOnlyWhenAsked) {
   }
 }
 
+// g++ does not know that a destroying delete may be given a pointer into the middle of an object.
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+
 TEST_F(Callback, LastReferenceDestroysItOnce) {
   struct Padding {
     virtual ~Padding() = default;

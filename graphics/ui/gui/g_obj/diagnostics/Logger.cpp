@@ -21,7 +21,7 @@ class LogLiveOutput {
   explicit LogLiveOutput(const std::string& loggerName) : rule_(loggerName + ".*=all"), logger_(loggerName) {
     const std::string filter = admin::get();
     if (filter.find(rule_) != std::string::npos) return;
-    if (!filter.empty()) rule_.insert(0, ";");
+    if (!filter.empty()) rule_.insert(rule_.begin(), ';');
     admin::set(filter + rule_);
   }
 
