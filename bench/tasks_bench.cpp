@@ -2,6 +2,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,7 +62,13 @@ void runTasksWithAsio(benchmark::State& state) {
 const std::string kChannelsOn[] = {"layout", "paint", "picking"};
 const std::string kChannelOff = "graphicsSyncCommand";
 
+/// A mutex is cheaper until the process starts its first thread, which must not favour the side that is timed first.
+void becomeMultithreaded() {
+  std::thread([] {}).join();
+}
+
 void logToDisabledChannel(benchmark::State& state) {
+  becomeMultithreaded();
   const std::string line = "paint: TerminatingCondition created";
   for (const std::string& channel : kChannelsOn) vqutils::Logger::instance().setHistoryEnabled(channel, true, 1, false);
   for (auto _ : state) vqutils::Logger::instance().log(kChannelOff, line);
@@ -69,6 +76,7 @@ void logToDisabledChannel(benchmark::State& state) {
 }
 
 void lookUpUnderMutex(benchmark::State& state) {
+  becomeMultithreaded();
   std::mutex mutex;
   std::unordered_map<std::string, int> channels;
   for (const std::string& channel : kChannelsOn) channels[channel] = 1;

@@ -124,7 +124,8 @@ Logger& Logger::instance() {
   return logger;
 }
 
-Logger::Log* Logger::find(const std::string& channel) const {
+// Flattened, because a line for a channel that is off costs little more than this look-up.
+[[gnu::flatten]] inline Logger::Log* Logger::find(const std::string& channel) const {
   const auto entry = channels_.find(channel);
   return entry != channels_.end() ? entry->second.get() : nullptr;
 }
