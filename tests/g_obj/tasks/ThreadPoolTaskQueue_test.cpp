@@ -1,6 +1,7 @@
 #include "gui/g_obj/tasks/ThreadPoolTaskQueue.hpp"
 
 #include <atomic>
+#include <barrier>
 #include <latch>
 #include <numeric>
 #include <system_error>
@@ -35,6 +36,18 @@ TEST(ThreadPool, HasAWorkerForEachComputationalThreadAndAtLeastTwo) {
     });
     for (int i = 0; i < workers; ++i) pool.enqueue(unitOf([&] { allAtOnce.arrive_and_wait(); }));
     EXPECT_EQ(started, workers);
+  }
+}
+
+TEST(ThreadPool, BurstOfUnitsWakesEveryWorker) {
+  constexpr int kWorkers = 4;
+  host::Session session;
+  session.setThreadCounts(kWorkers, kWorkers);
+  std::barrier allAtOnce(kWorkers + 1);
+  ThreadPoolTaskQueue pool;
+  for (int burst = 0; burst < 200; ++burst) {
+    for (int i = 0; i < kWorkers; ++i) pool.enqueue(unitOf([&] { allAtOnce.arrive_and_wait(); }));
+    allAtOnce.arrive_and_wait();
   }
 }
 

@@ -46,11 +46,17 @@ ThreadPoolTaskQueue::ThreadPoolTaskQueue(const ThreadStarter& startThread) {
 ThreadPoolTaskQueue::~ThreadPoolTaskQueue() { stopAndJoin(); }
 
 void ThreadPoolTaskQueue::enqueue(std::shared_ptr<Runnable> work) {
-  {
-    const std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(work));
-  }
-  changed_.notify_one();
+  std::unique_lock lock(mutex_);
+  queue_.push_back(std::move(work));
+  unlockAndWakeOne(lock);
+}
+
+// Waking a thread costs far more than a small unit, so a burst of units wakes one worker, which wakes the next.
+void ThreadPoolTaskQueue::unlockAndWakeOne(std::unique_lock<std::mutex>& lock) {
+  const bool isNeeded = !queue_.empty() && sleepers_ > 0 && !isOneWaking_;
+  if (isNeeded) isOneWaking_ = true;
+  lock.unlock();
+  if (isNeeded) changed_.notify_one();
 }
 
 void ThreadPoolTaskQueue::work() {
@@ -65,10 +71,16 @@ void ThreadPoolTaskQueue::work() {
 
 std::shared_ptr<Runnable> ThreadPoolTaskQueue::take() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !running_ || !queue_.empty(); });
+  while (running_ && queue_.empty()) {
+    ++sleepers_;
+    changed_.wait(lock);
+    --sleepers_;
+    isOneWaking_ = false;
+  }
   if (queue_.empty()) return nullptr;
   std::shared_ptr<Runnable> unit = std::move(queue_.front());
   queue_.pop_front();
+  unlockAndWakeOne(lock);
   return unit;
 }
 

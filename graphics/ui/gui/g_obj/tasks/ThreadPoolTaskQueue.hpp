@@ -35,6 +35,7 @@ class ThreadPoolTaskQueue {
   void work();
   /// Waits for a unit. Null once the pool is stopped and the queue is empty.
   std::shared_ptr<Runnable> take();
+  void unlockAndWakeOne(std::unique_lock<std::mutex>& lock);
   void stopAndJoin();
 
   std::mutex mutex_;
@@ -42,6 +43,8 @@ class ThreadPoolTaskQueue {
   std::condition_variable changed_;
   std::deque<std::shared_ptr<Runnable>> queue_;
   bool running_ = true;
+  int sleepers_ = 0;
+  bool isOneWaking_ = false;
 };
 
 /// For a handler on a worker, where there is nobody else to tell.
