@@ -138,7 +138,7 @@ class Axes : public test::NullAxesScaleInfo {
   void drawBox(Canvas& canvas) const {
     for (int normal = camera_.is2D() ? 2 : 0; normal < 3; ++normal) drawWall(canvas, normal);
     for (int axis = 0; axis < (camera_.is2D() ? 2 : 3); ++axis) drawRuler(canvas, axis);
-    const Point2d top(camera_.frame.getCenter().getX(), camera_.frame.getYMin() - 26);
+    const Point2d top(camera_.frame.getCenter().getX(), camera_.frame.getYMin() - (camera_.is2D() ? 26 : 38));
     canvas.write(title_, top, {0, TextHorzAlign::Center, TextVertAlign::Middle});
   }
 
@@ -204,11 +204,12 @@ class Axes : public test::NullAxesScaleInfo {
     const auto side = outward.getX() < -0.25  ? TextHorzAlign::Right
                       : outward.getX() > 0.25 ? TextHorzAlign::Left
                                               : TextHorzAlign::Center;
+    // The z labels stand on their ticks, out of the way of the label below the axis.
+    const auto height = below ? TextVertAlign::Top : axis == 2 ? TextVertAlign::Bottom : TextVertAlign::Middle;
     for (const double tick : rulers_[axis].ticks) {
       const Point2d foot = along(corner, axis, rulers_[axis].normalize(tick));
       canvas.stroke(std::array{foot, foot + 5 * outward}, Color3d());
-      canvas.write(rulers_[axis].tickLabel(tick), foot + 8 * outward,
-                   {0, side, below ? TextVertAlign::Top : TextVertAlign::Middle});
+      canvas.write(rulers_[axis].tickLabel(tick), foot + 8 * outward, {0, side, height});
     }
     canvas.write(rulers_[axis].label, along(corner, axis, 0.5) + (side == TextHorzAlign::Center ? 34 : 48) * outward,
                  {below ? 0 : std::numbers::pi / 2, TextHorzAlign::Center, TextVertAlign::Middle});

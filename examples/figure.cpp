@@ -64,7 +64,7 @@ Color3d colormap(double t) {
 void drawContours(Canvas& canvas, const Axes& axes, std::span<const double> z) {
   std::vector<double> positions, levels;
   for (int i = 0; i < kFieldGrid.size; ++i) positions.push_back(kFieldGrid[i]);
-  for (int i = -7; i <= 7; ++i) levels.push_back(0.2 * i);
+  for (int i = -8; i < 8; ++i) levels.push_back(0.2 * i + 0.1);
   const auto [low, high] = std::ranges::minmax(z);
 
   ContourEngine engine(kFieldGrid.size, kFieldGrid.size);
@@ -125,8 +125,8 @@ void drawSurface(Canvas& canvas, const Axes& axes, std::span<const double> z) {
 class Figure : WinRecWrapper {
  public:
   Figure(std::string path, const char* clickCallback)
-      : path_(std::move(path)), onClick_(StringToVCallback(clickCallback)) {
-    if (!winRec_ || !onClick_) throw std::bad_alloc();
+      : path_(std::move(path)), onClick_(VCallback::createFromString(clickCallback)) {
+    if (!winRec_) throw std::bad_alloc();
     swm_ExposeFcn(methods_.get(), [](WinRec_tag* window) { of(window).draw(); });
     swm_ButtondownFcn(methods_.get(),
                       [](WinRec_tag* window, void* event) { of(window).click(*static_cast<UI_EventRecord*>(event)); });
@@ -188,11 +188,11 @@ class Figure : WinRecWrapper {
   Axes contours_{{"Contours of a tilted wave", font::Interpreter::None, 15},
                  Camera({70, 60, 370, 360}, 0, 90),
                  {Axis{{"x"}, -kFieldGrid.reach, kFieldGrid.reach}, {{"y"}, -kFieldGrid.reach, kFieldGrid.reach}, {}}};
-  Axes decay_{{R"({\bf Decay:} 300 e^{-\lambda{}t} cos^2\omega_0t)", kTeX, 15},
+  Axes decay_{{R"({\bf Decay:} 300 e^{-\lambda{}t} cos^2(2t))", kTeX, 15},
               Camera({460, 60, 760, 360}, 0, 90),
               {Axis{{R"({\it t} (\mu{}s))", kTeX}, 0, 9.7}, {{"power"}, 0.02, 80, AxisScale::Log}, {}}};
   Axes surface_{{R"($$z = \frac{\sin\rho}{\rho}$$)", kLaTeX, 17},
-                Camera({850, 60, 1170, 360}, -37.5, 30),
+                Camera({850, 72, 1165, 372}, -37.5, 30),
                 {Axis{{"$x$", kLaTeX, 16}, -kSurfaceGrid.reach, kSurfaceGrid.reach},
                  {{"$y$", kLaTeX, 16}, -kSurfaceGrid.reach, kSurfaceGrid.reach},
                  {{"$z$", kLaTeX, 16}, -0.4, 1}}};
