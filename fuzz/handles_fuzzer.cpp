@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tests/g_obj/window/HandleModel.hpp"
+#include "tests/support/HandleModel.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Two bytes can make hundreds of handles, so a longer script only takes more time.

@@ -9,7 +9,7 @@
 #include "gui/text/PlainTextHandler.hpp"
 #include "gui/text/TeXTextHandler.hpp"
 #include "tests/support/arrays.hpp"
-#include "tests/text/recording.hpp"
+#include "tests/support/text_doubles.hpp"
 
 namespace gui_objects::font {
 namespace {

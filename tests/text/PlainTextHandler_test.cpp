@@ -1,6 +1,6 @@
 #include "gui/text/PlainTextHandler.hpp"
 
-#include "tests/text/recording.hpp"
+#include "tests/support/text_doubles.hpp"
 
 namespace gui_objects::font {
 namespace {

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "tests/support/arrays.hpp"
-#include "tests/text/recording.hpp"
+#include "tests/support/text_doubles.hpp"
 
 namespace gui_objects::font {
 namespace {

@@ -11,9 +11,9 @@
 #include "gui/g_obj/window/w_method.hpp"
 #include "gui/text/vxFont.hpp"
 #include "host/utility/pointer_set.hpp"
+#include "tests/support/FontSystem.hpp"
 #include "tests/support/arrays.hpp"
 #include "tests/support/testing.hpp"
-#include "tests/text/FontSystem.hpp"
 
 namespace gui_objects {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "tests/text/recording.hpp"
+#include "tests/support/text_doubles.hpp"
 
 namespace gui_objects::font {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/FontSystem.hpp"
 #include "tests/support/testing.hpp"
-#include "tests/text/FontSystem.hpp"
 
 namespace gui_objects {
 namespace {

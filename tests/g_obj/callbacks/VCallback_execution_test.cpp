@@ -11,7 +11,7 @@
 #include "gui/g_obj/callbacks/error_services.hpp"
 #include "host/runtime/VirtualMachine.hpp"
 #include "host/runtime/requests.hpp"
-#include "tests/g_obj/callbacks/callback_values.hpp"
+#include "tests/support/callback_values.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "host/array/values.hpp"
 #include "host/runtime/VirtualMachine.hpp"
 #include "host/runtime/data_dictionary.hpp"
-#include "tests/g_obj/callbacks/callback_values.hpp"
+#include "tests/support/callback_values.hpp"
 #include "tests/support/testing.hpp"
 
 namespace {

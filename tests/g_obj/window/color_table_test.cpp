@@ -7,9 +7,9 @@
 #include "gui/g_obj/window/color_record.hpp"
 #include "host/utility/interrupts.hpp"
 #include "host/utility/memory.hpp"
-#include "tests/g_obj/window/doubles.hpp"
 #include "tests/support/arrays.hpp"
 #include "tests/support/testing.hpp"
+#include "tests/support/window_doubles.hpp"
 
 namespace gui_objects {
 namespace {

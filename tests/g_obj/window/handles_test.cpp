@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "tests/g_obj/window/HandleModel.hpp"
+#include "tests/support/HandleModel.hpp"
 #include "tests/support/arrays.hpp"
 #include "tests/support/testing.hpp"
 

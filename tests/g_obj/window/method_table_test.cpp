@@ -7,8 +7,8 @@
 
 #include "gui/g_obj/window/WinMethodsFactory.hpp"
 #include "gui/g_obj/window/color_record.hpp"
-#include "tests/g_obj/window/doubles.hpp"
 #include "tests/support/arrays.hpp"
+#include "tests/support/window_doubles.hpp"
 
 namespace {
 

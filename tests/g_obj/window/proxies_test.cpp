@@ -5,7 +5,7 @@
 #include "gui/g_obj/window/WindowProxyRegistry.hpp"
 #include "gui/g_obj/window/color_record.hpp"
 #include "gui/g_obj/window/published_methods.hpp"
-#include "tests/g_obj/window/doubles.hpp"
+#include "tests/support/window_doubles.hpp"
 
 namespace gui_objects {
 namespace {

@@ -13,8 +13,8 @@
 #include "gui/g_obj/window/color_record.hpp"
 #include "gui/g_obj/window/color_table.hpp"
 #include "host/utility/cpu_time.hpp"
-#include "tests/g_obj/window/doubles.hpp"
 #include "tests/support/arrays.hpp"
+#include "tests/support/window_doubles.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "gui/g_obj/window/DrawingArea.hpp"
 #include "gui/g_obj/window/GraphicsContext.hpp"
-#include "tests/g_obj/window/doubles.hpp"
 #include "tests/support/arrays.hpp"
+#include "tests/support/window_doubles.hpp"
 
 namespace gui_objects {
 namespace {
