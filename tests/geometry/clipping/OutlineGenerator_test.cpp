@@ -58,6 +58,26 @@ double areaOf(const Outline& outline) {
   return area;
 }
 
+bool isWithin(const Point2d& p, const Points& loop) {
+  bool within = false;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const Point2d from = loop[i].asPoint2d();
+    const Point2d to = loop[(i + 1) % loop.size()].asPoint2d();
+    const bool rises = to.getY() > p.getY();
+    if (rises != (from.getY() > p.getY()) && rises == ((to - from).cross(p - from) > 0)) within = !within;
+  }
+  return within;
+}
+
+/// How many of the outlines, less their holes, cover a point inside `triangle`.
+std::ptrdiff_t coatsOfPaint(const std::vector<Outline>& outlines, const Points& triangle) {
+  const Point2d p = interpolate(0.5, interpolate(0.5, triangle[0], triangle[1]), triangle[2]).asPoint2d();
+  const auto holds = [&](const Points& loop) { return isWithin(p, loop); };
+  return std::ranges::count_if(outlines, [&](const Outline& outline) {
+    return holds(outline.points) && std::ranges::none_of(outline.holes, holds);
+  });
+}
+
 TEST(OutlineGenerator, CancelsSharedEdgesWhicheverWayThePolygonsRun) {
   const Points upper = {{1, 1}, {-0.0F, 1}, {-0.0F, 0}};
   const Points lower = {{0, 0}, {1, 1}, {1, 0}};
@@ -139,32 +159,33 @@ TEST(OutlineGenerator, LeavesAnIslandItsOwnHole) {
   EXPECT_EQ(outlines[1].holes.size(), 1U);
 }
 
-TEST(OutlineGenerator, CoversTheAreaOfARandomMeshOrGivesItBack) {
-  constexpr int kSide = 8;
-  constexpr int kRounds = 400;
+TEST(OutlineGenerator, GivesThePolygonsBackRatherThanDropAHole) {
+  // The two lobes run opposite ways. The smaller one is walked on its own, as a hole in nothing.
+  const std::vector<Points> polygons = {{{0, 0}, {4, 4}, {4, -4}, {0, 0}, {-1, 1}, {-1, -1}}};
+  bool ok = true;
+  EXPECT_EQ(loopsOf(merge(polygons, ok)), polygons);
+  EXPECT_FALSE(ok);
+}
+
+TEST(OutlineGenerator, PaintsExactlyWhatARandomMeshCovers) {
+  constexpr int kSide = 6;
   std::mt19937 random(1);
-  int givenBack = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    std::vector<Points> triangles;
+  for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    // Each cell is cut into four, so that up to four loops meet at a corner.
+    std::vector<Points> present;
+    std::vector<Points> missing;
     for (int cell = 0; cell < kSide * kSide; ++cell) {
       const std::div_t place = std::div(cell, kSide);
       const Points p = square(static_cast<float>(place.rem), static_cast<float>(place.quot));
-      if (random() % 4 != 0) triangles.push_back({p[0], p[1], p[2]});
-      if (random() % 4 != 0) triangles.push_back({p[0], p[3], p[2]});
+      for (std::size_t i = 0; i < 4; ++i) {
+        (random() % 3 != 0 ? present : missing).push_back({p[i], p[(i + 1) % 4], interpolate(0.5, p[0], p[2])});
+      }
     }
-    std::ranges::shuffle(triangles, random);
-    bool ok = false;
-    const std::vector<Outline> outlines = merge(triangles, ok);
-    if (ok) {
-      double area = 0;
-      for (const Outline& outline : outlines) area += areaOf(outline);
-      EXPECT_EQ(area, 0.5 * static_cast<double>(triangles.size())) << round;
-    } else {
-      EXPECT_EQ(loopsOf(outlines), triangles) << round;
-      ++givenBack;
-    }
+    std::ranges::shuffle(present, random);
+    const std::vector<Outline> outlines = merge(present);
+    for (const Points& triangle : present) EXPECT_EQ(coatsOfPaint(outlines, triangle), 1) << round;
+    for (const Points& triangle : missing) EXPECT_EQ(coatsOfPaint(outlines, triangle), 0) << round;
   }
-  EXPECT_LT(givenBack, kRounds / 50);
 }
 
 }  // namespace

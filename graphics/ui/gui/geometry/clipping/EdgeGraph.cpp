@@ -2,10 +2,49 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
+#include "gui/geometry/base/elementary_math.hpp"
+
 namespace gui_objects {
+namespace {
+
+/// An edge as seen from one of its ends. A loop's passage through that vertex has two of them.
+struct Spoke {
+  double angle;
+  EdgeGraph::Index edge;
+  EdgeGraph::Index arrival;  ///< The edge on which its passage comes in.
+
+  bool arrives() const { return edge == arrival; }
+};
+
+/// Passages that do not cross nest like brackets when their spokes are read around the vertex.
+bool passagesCross(std::span<const Spoke> spokes) {
+  std::vector<EdgeGraph::Index> open;
+  for (const Spoke& spoke : spokes) {
+    if (!open.empty() && open.back() == spoke.arrival) {
+      open.pop_back();
+    } else {
+      open.push_back(spoke.arrival);
+    }
+  }
+  return !open.empty();
+}
+
+/// Makes passages that cross go around one covered wedge each, which lies counter-clockwise of an arriving edge. Where
+/// arrivals and departures do not alternate, the polygons themselves overlap and there are no such wedges.
+void uncross(std::span<Spoke> spokes, std::span<EdgeGraph::Index> successors) {
+  std::ranges::sort(spokes, {}, [](const Spoke& spoke) { return std::pair(spoke.angle, spoke.edge); });
+  const bool alternate = std::ranges::adjacent_find(spokes, {}, &Spoke::arrives) == spokes.end();
+  if (!alternate || !passagesCross(spokes)) return;
+  for (std::size_t i = 0; i < spokes.size(); ++i) {
+    if (spokes[i].arrives()) successors[spokes[i].edge] = spokes[(i + 1) % spokes.size()].edge;
+  }
+}
+
+}  // namespace
 
 EdgeGraph::Index EdgeGraph::vertexAt(const Point2f& position) {
   // Adding 0 turns -0 into +0, so that equal points have equal bits.
@@ -65,25 +104,64 @@ void EdgeGraph::appendEdge(Index from, Index to) {
 }
 
 std::optional<std::vector<EdgeGraph::Loop>> EdgeGraph::walkLoops() const {
+  std::optional<Successors> successors = followOldestEdges();
+  if (!successors) return std::nullopt;
+  uncrossJunctions(*successors);
+
+  std::vector<Loop> loops;
+  std::vector<Point2f> points;
+  for (Index oldest = 0; oldest < edges_.size(); ++oldest) {
+    points.clear();
+    for (Index edge = oldest; (*successors)[edge] != kNone; edge = std::exchange((*successors)[edge], kNone)) {
+      points.push_back(vertices_[edges_[edge].from].position);
+    }
+    if (!points.empty()) loops.push_back({points, groupOf(edges_[oldest].from)});
+  }
+  return loops;
+}
+
+std::optional<EdgeGraph::Successors> EdgeGraph::followOldestEdges() const {
   // Each vertex's edges are taken in the order of its list, so the first one not yet taken stands for all the rest.
   std::vector<Index> untaken(vertices_.size());
   std::ranges::transform(vertices_, untaken.begin(), &Vertex::firstEdge);
 
-  std::vector<Loop> loops;
+  Successors successors(edges_.size(), kNone);
   for (Index oldest = 0; oldest < edges_.size(); ++oldest) {
     const Index start = edges_[oldest].from;
     if (untaken[start] != oldest) continue;
-    Loop& loop = loops.emplace_back(Loop{{}, groupOf(start)});
-    Index vertex = start;
+    Index edge = oldest;
     do {
-      if (untaken[vertex] == kNone) return std::nullopt;
-      const Edge& edge = edges_[untaken[vertex]];
-      untaken[vertex] = edge.next;
-      loop.points.push_back(vertices_[vertex].position);
-      vertex = edge.to;
-    } while (vertex != start);
+      const auto [from, to, sibling] = edges_[edge];
+      untaken[from] = sibling;
+      edge = successors[edge] = to == start ? oldest : untaken[to];
+      if (edge == kNone) return std::nullopt;
+    } while (edge != oldest);
   }
-  return loops;
+  return successors;
+}
+
+bool EdgeGraph::isJunction(Index vertex) const {
+  int leaving = 0;
+  for (Index edge = vertices_[vertex].firstEdge; edge != kNone; edge = edges_[edge].next) {
+    if (++leaving == 3) return true;
+  }
+  return false;
+}
+
+void EdgeGraph::uncrossJunctions(Successors& successors) const {
+  std::map<Index, std::vector<Spoke>> junctions;
+  for (Index arrival = 0; arrival < edges_.size(); ++arrival) {
+    const Index hub = edges_[arrival].to;
+    const Index departure = successors[arrival];
+    if (departure == kNone || !isJunction(hub)) continue;
+    const auto angleTo = [&](Index vertex) {
+      const Vector2d direction = vertices_[vertex].position.asPoint2d() - vertices_[hub].position.asPoint2d();
+      return fdlibm::atan2(direction.getY(), direction.getX());
+    };
+    junctions[hub].push_back({angleTo(edges_[arrival].from), arrival, arrival});
+    junctions[hub].push_back({angleTo(edges_[departure].to), departure, arrival});
+  }
+  for (auto& [hub, spokes] : junctions) uncross(spokes, successors);
 }
 
 }  // namespace gui_objects

@@ -26,13 +26,14 @@ class EdgeGraph {
   /// Finds or makes the vertex.
   Index vertexAt(const Point2f& position);
 
-  /// Adds the edges around `corners`, and joins those into one group.
+  /// Adds the edges around `corners`, which run clockwise, and joins those into one group.
   void addCycle(std::span<const Index> corners);
 
   /// The same for all vertices that were ever joined, even by edges that have cancelled since.
   Index groupOf(Index vertex) const;
 
-  /// Follows the edges into loops, always taking the oldest one that is left. Nothing when a loop does not close.
+  /// Follows the edges into loops, taking the oldest one that is left except where that makes loops cross at a vertex.
+  /// Nothing when a loop does not close.
   std::optional<std::vector<Loop>> walkLoops() const;
 
  private:
@@ -52,12 +53,23 @@ class EdgeGraph {
     Index next = kNone;
   };
 
+  /// For each edge the one that follows it in its loop, or kNone if it has cancelled.
+  using Successors = std::vector<Index>;
+
   /// The index of the element that is to be appended to a list of `size`.
   static Index nextIndex(std::size_t size);
 
   void join(Index a, Index b);
   bool removeEdge(Index from, Index to);
   void appendEdge(Index from, Index to);
+
+  std::optional<Successors> followOldestEdges() const;
+
+  /// Whether three or more edges leave `vertex`. With fewer, the outlines of a mesh cannot cross there.
+  bool isJunction(Index vertex) const;
+
+  /// A loop that crosses another is part outline and part hole, and would be painted wrongly as either.
+  void uncrossJunctions(Successors& successors) const;
 
   boost::unordered_flat_map<std::uint64_t, Index> vertexByBits_;
   std::vector<Vertex> vertices_;

@@ -95,7 +95,7 @@ class Groups {
 };
 
 /// The smallest outline around a hole is its owner: an island within a hole can have holes of its own.
-/// False when a hole has none, as can happen where three or more loops meet and the walk lets them cross.
+/// False when a hole has none, which takes polygons that overlap or cross themselves.
 bool placeHoles(Group& group) {
   if (group.holes.empty()) return true;
   struct Candidate {
