@@ -248,7 +248,9 @@ TEST_F(Dispatch, DrawModeChangesOnlyWhenItDiffersAndKeepsItsOwnColour) {
   EXPECT_THAT(takeCalls(), IsEmpty());
 
   Color_tag* const held = wm_GetDrawModeColor(window);
+  session.failAllocation(1);
   wm_SetDrawMode(window, GOEraseMode::Normal, held);
+  EXPECT_TRUE(session.isAllocationFailurePending());
   EXPECT_EQ(wm_GetDrawMode(window), GOEraseMode::Normal);
   EXPECT_EQ(wm_GetDrawModeColor(window), held);
   EXPECT_TRUE(held != &blue && Is_ColorPtrColor_Equal(held, &blue));

@@ -206,14 +206,13 @@ void wm_SetDrawMode(WinRec_tag* window, GOEraseMode mode, Color_tag* color) {
   Table& table = *window->winMethods;
   if (mode == table.drawMode && suIsSameColor(color, table.drawModeColor)) return;
 
+  const bool replacesColor = color != table.drawModeColor;
   // Made first, so that a lack of memory cannot leave the back end in a mode that the table does not know of.
-  host::UtPtr<Color_tag> copy(color ? create_ColorPtr() : nullptr);
+  host::UtPtr<Color_tag> copy(replacesColor && color ? create_ColorPtr() : nullptr);
   call<&Table::SetDrawMode>(window, mode);
   if (mode == GOEraseMode::FixedColor) wm_SetFGColorPtr(window, color);
-  if (color != table.drawModeColor) {
-    if (color) duplicate_ColorPtr(color, copy.get());
-    destroy_ColorPtr(std::exchange(table.drawModeColor, copy.release()));
-  }
+  if (copy) duplicate_ColorPtr(color, copy.get());  // Only now, since the back end may have assigned its pixel.
+  if (replacesColor) destroy_ColorPtr(std::exchange(table.drawModeColor, copy.release()));
   table.drawMode = mode;
 }
 
