@@ -104,6 +104,11 @@ TEST_F(ColorTable, StaysAsItWasWhenInterruptedOrOutOfMemory) {
   }
 }
 
+TEST_F(ColorTable, IsNotMadeWithoutMemory) {
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(
+      session, [] { destroy_ColortablePtr(create_ColortablePtr()); });
+}
+
 TEST_F(ColorTable, CountsTheUsesOfFixedColoursByTheirLevels) {
   setColormap({0, 0, 0, 0, 0, 0});
   Color_tag first{.1, .2, .3}, grey{.5, .5, .5}, nearGrey{.503, .5, .5}, last{.7, .8, .9},

@@ -109,6 +109,24 @@ TEST(EventRecord, OwnsItsTextAndItsHitObjectThroughCopiesAndFailures) {
   });
 }
 
+TEST(EventRecord, StaysAsItWasWhenAnAssignmentFails) {
+  host::Session session;
+  UI_EventRecord source;
+  source.initializeCellEditString(1, 1, "new");
+  source.setHitTestObject(vxCreateDoubleMatrix(1, 1, vxComplexity::Real));
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [&] {
+    UI_EventRecord target;
+    target.initializeCellEditString(2, 2, "old");
+    try {
+      target = source;
+    } catch (const std::bad_alloc&) {
+      EXPECT_STREQ(target.getCellEditString(), "old");
+      EXPECT_TRUE(target.getRow() == 2 && !target.getHitTestObject());
+      throw;
+    }
+  });
+}
+
 TEST(EventCodes, HaveLastingRecordsAndNames) {
   UI_EventRecord& record = UIJ_GetEvent(0x8101);
   for (int code = 0; code < 100; ++code) EXPECT_EQ(UIJ_GetEvent(code).getType(), Type::None);

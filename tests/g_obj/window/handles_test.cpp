@@ -1,6 +1,8 @@
 #include "gui/g_obj/window/handles.hpp"
 
 #include <bit>
+#include <exception>
+#include <memory>
 #include <random>
 #include <span>
 #include <string>
@@ -188,6 +190,26 @@ TEST_F(Handles, BindNothingWhenMemoryRunsOut) {
       throw;
     }
     get_handle_context() = {};
+  });
+}
+
+TEST_F(Handles, StayInTheCallersOwnTableWhenItCannotGrow) {
+  const double handles[] = {handleOf(1, 1), 3, handleOf(100'000, 7), 100'000};
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [&] {
+    const std::unique_ptr<HandleTable_tag, HandleTableDeleter> own(newHandleTable());
+    if (!own) throw std::bad_alloc();
+    std::exception_ptr failure;
+    for (const double handle : handles) {
+      try {
+        bind_handle_in_table(own.get(), handle, a);
+      } catch (const std::bad_alloc&) {
+        failure = std::current_exception();
+        EXPECT_EQ(handle2pointer_in_table(own.get(), handle), nullptr) << handle;
+        bind_handle_in_table(own.get(), handle, a);
+      }
+    }
+    for (const double handle : handles) EXPECT_EQ(handle2pointer_in_table(own.get(), handle), a) << handle;
+    if (failure) std::rethrow_exception(failure);
   });
 }
 

@@ -82,6 +82,20 @@ TEST(MethodTable, CloneOwnsItsDrawModeColour) {
   });
 }
 
+TEST(MethodTable, LeavesNothingBehindWithoutMemory) {
+  struct Factory : WinMethodsFactory {
+    void populateWinMethods() override { winMethods_->drawModeColor = create_ColorPtr(); }
+  };
+  host::Session session;
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [] {
+    Factory factory;
+    factory.destroyWinMethods(factory.createWinMethods());
+    factory.initWinMethods();
+    const winMethods_tag source;
+    wm_Destroy(wm_CreateWithWSIfcns(&source));
+  });
+}
+
 TEST(WinMethodsFactory, FillsOneTableAndNeverHandsOutAHalfFilledOne) {
   struct Factory : WinMethodsFactory {
     void populateWinMethods() override {

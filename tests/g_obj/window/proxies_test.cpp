@@ -5,6 +5,7 @@
 #include "gui/g_obj/window/WindowProxyRegistry.hpp"
 #include "gui/g_obj/window/color_record.hpp"
 #include "gui/g_obj/window/published_methods.hpp"
+#include "tests/support/arrays.hpp"
 #include "tests/support/window_doubles.hpp"
 
 namespace gui_objects {
@@ -18,9 +19,13 @@ TEST(WindowProxyRegistry, AnswersWithHarmlessDefaultsForAnUnknownClass) {
   EXPECT_FALSE(proxy->isObjectValid(1.0));
   EXPECT_FALSE(proxy->isObjectValid(nullptr));
   EXPECT_NE(proxy->getPixelPositionFast(nullptr), proxy->getPixelOuterPositionFast(nullptr));
-  Color_tag* const background = proxy->getDefaultMenuBackgroundColor(nullptr);
-  EXPECT_TRUE(Is_ColorPtrRGB_Equal(background, 1, 1, 1));
-  destroy_ColorPtr(background);
+  host::Session session;
+  test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [proxy] {
+    using Color = std::unique_ptr<Color_tag, decltype(&destroy_ColorPtr)>;
+    const Color foreground(proxy->getDefaultMenuForegroundColor(nullptr), destroy_ColorPtr);
+    const Color background(proxy->getDefaultMenuBackgroundColor(nullptr), destroy_ColorPtr);
+    EXPECT_TRUE(Is_ColorPtrRGB_Equal(foreground.get(), 0, 0, 0) && Is_ColorPtrRGB_Equal(background.get(), 1, 1, 1));
+  });
 
   EXPECT_EQ(proxy->getScreenPixelsPerInch(nullptr), 72);
   test_support::MockSystem system;

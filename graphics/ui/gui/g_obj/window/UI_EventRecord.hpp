@@ -44,7 +44,8 @@ class GUI_API UI_EventRecord {
   enum class KeyCode : std::int32_t {};
 
   UI_EventRecord() = default;
-  /// A copy has a cell text of its own and a shared copy of the hit-test object.
+  /// A copy has a cell text of its own and a shared copy of the hit-test object. When memory is exhausted these two
+  /// throw the host's `bad_alloc`, and an assignment changes nothing.
   UI_EventRecord(const UI_EventRecord& other);
   UI_EventRecord& operator=(const UI_EventRecord& other);
   ~UI_EventRecord();
