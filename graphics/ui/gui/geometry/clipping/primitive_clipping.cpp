@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
-#include <optional>
 #include <utility>
+
+#include <boost/container/static_vector.hpp>
 
 #include "gui/geometry/clipping/VertexStore.hpp"
 
@@ -48,12 +48,12 @@ class Clipper {
 
   /// Appends the point where an edge that ends inside crosses its last plane.
   void addEntry(VertexStore& out, std::size_t from, std::size_t to) const {
-    out.addEdgePoint(source_, from, to, extremeCrossing(from, to, std::greater()), planes_);
+    out.addEdgePoint(source_, from, to, enteringFraction(from, to), planes_);
   }
 
   /// Appends the point where an edge that starts inside crosses its first plane.
   void addExit(VertexStore& out, std::size_t from, std::size_t to) const {
-    out.addEdgePoint(source_, from, to, extremeCrossing(from, to, std::less()), planes_);
+    out.addEdgePoint(source_, from, to, leavingFraction(from, to), planes_);
   }
 
   /// Appends a piece to `pieces` if an edge between two outside vertices passes through the inside.
@@ -102,14 +102,25 @@ class Clipper {
     }
   }
 
-  /// The crossing that `outdoes` the others, among the planes that separate the ends of an edge.
-  template <class Compare>
-  double extremeCrossing(std::size_t from, std::size_t to, Compare outdoes) const {
-    std::optional<double> extreme;
-    forEachCrossing(from, to, outcode(from) ^ outcode(to), [&](double t, bool) {
-      if (!extreme || outdoes(t, *extreme)) extreme = t;
-    });
-    return extreme.value_or(0);
+  using Fractions = boost::container::static_vector<double, kClipPlaneCount>;
+
+  /// Where an edge crosses the planes that cut off one of its ends but not the other, in the order of the planes.
+  Fractions crossingFractions(std::size_t from, std::size_t to) const {
+    Fractions fractions;
+    forEachCrossing(from, to, outcode(from) ^ outcode(to), [&](double t, bool) { fractions.push_back(t); });
+    return fractions;
+  }
+
+  /// The last of those crossings, or 0 when there is none.
+  double enteringFraction(std::size_t from, std::size_t to) const {
+    const Fractions fractions = crossingFractions(from, to);
+    return fractions.empty() ? 0 : *std::ranges::max_element(fractions);
+  }
+
+  /// The first of them, or 0 when there is none.
+  double leavingFraction(std::size_t from, std::size_t to) const {
+    const Fractions fractions = crossingFractions(from, to);
+    return fractions.empty() ? 0 : *std::ranges::min_element(fractions);
   }
 
   /// Appends the run of inside vertices that starts at `first`, with the points where the polyline enters and leaves.
