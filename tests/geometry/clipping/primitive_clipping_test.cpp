@@ -1,6 +1,8 @@
 #include "gui/geometry/clipping/primitive_clipping.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 
 #include "gui/geometry/shapes/Plane3d.hpp"
@@ -122,11 +124,13 @@ TEST(Clipping, DropsWhatCannotBeProjected) {
   EXPECT_EQ(clip_polygon({3, points, nullptr, true}, nullptr).getSize(), 0U);
 }
 
-/// Seeded random primitives, some behind the eye, whose normals repeat their positions.
+/// Seeded random primitives, some behind the eye. Their normals repeat their x, y and z and their colour indices their
+/// w, so that the attributes of a cut vertex tell where on the primitive it was taken.
 class RandomClipping : public testing::Test {
  protected:
   static constexpr int kRounds = 2000;
   static constexpr double kRounding = 1e-7;
+  static constexpr double kFloatRounding = 1e-6;
 
   VertexVector primitive(std::size_t count) {
     planes_ = {};
@@ -136,24 +140,41 @@ class RandomClipping : public testing::Test {
     }
     std::vector<Point4d> points;
     std::vector<Point3d> normals;
+    std::vector<float> ws;
     while (points.size() < count) {
       const Point3d p = normals.emplace_back(Point3d{uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)});
-      points.emplace_back(p.getX(), p.getY(), p.getZ(), uniform(-0.5, 3));
+      const auto w = static_cast<float>(uniform(-0.5, 3));
+      points.emplace_back(p.getX(), p.getY(), p.getZ(), ws.emplace_back(w));
     }
-    return {points, {}, normals, {}, planes(), true};
+    VertexVector vertices(points, {}, normals, {}, planes(), true);
+    vertices.addColorIndices(ws.data());
+    return vertices;
   }
 
   const Plane3d* const* planes() const { return planes_.data(); }
 
-  void expectSound(VertexVector vertices) {
+  /// Every vertex is inside, and one that clipping made lies on a plane that bounds what is inside.
+  void expectSound(VertexVector vertices, const VertexVector& original) {
     vertices.project();
     for (std::size_t i = 0; i < vertices.getSize(); ++i, ++checked_) {
       const Point3d p = vertices.getProjectedVertices()[i];
+      const double w = 1 / vertices.getInverseWCoords()[i];
+      EXPECT_NEAR(vertices.getColorIndices()[i], w, kFloatRounding * w);
+      double nearest = kInf;
       for (std::size_t axis = 0; axis < 3; ++axis) {
         EXPECT_LE(std::fabs(p[axis]), 1 + kRounding);
-        EXPECT_NEAR(p[axis] / vertices.getInverseWCoords()[i], vertices.getNormals()[i][axis], kRounding);
+        EXPECT_NEAR(p[axis] * w, vertices.getNormals()[i][axis], kRounding);
+        nearest = std::min(nearest, 1 - std::fabs(p[axis]));
       }
-      for (const Plane3d* plane : planes_) EXPECT_TRUE(!plane || plane->distance(p) >= -kRounding);
+      for (const Plane3d* plane : planes_) {
+        if (!plane) continue;
+        EXPECT_GE(plane->distance(p), -kRounding);
+        nearest = std::min(nearest, plane->distance(p));
+      }
+      const Point3d* const given = original.getNormals();
+      const bool isGiven =
+          std::find(given, given + original.getSize(), vertices.getNormals()[i]) != given + original.getSize();
+      EXPECT_TRUE(isGiven || nearest <= kRounding) << p;
     }
   }
 
@@ -167,17 +188,17 @@ class RandomClipping : public testing::Test {
   std::array<const Plane3d*, 6> planes_{};
 };
 
-TEST_F(RandomClipping, LeavesVerticesInsideWithTheirAttributesInStep) {
+TEST_F(RandomClipping, LeavesVerticesInsideOrOnABoundWithTheirAttributesInStep) {
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-    const VertexVector triangle = primitive(3);
-    expectSound(clip_polygon(triangle, planes()));
+    const VertexVector polygon = primitive(3 + round % 3);
+    expectSound(clip_polygon(polygon, planes()), polygon);
     const VertexVector line = primitive(2);
-    expectSound(clip_line(line, planes()));
+    expectSound(clip_line(line, planes()), line);
     const VertexVector polyline = primitive(6);
-    expectSound(clip_linesegments(polyline, planes()));
+    expectSound(clip_linesegments(polyline, planes()), polyline);
     bool clipped = false;
-    for (const VertexVector& piece : clip_linestrip(polyline, planes(), clipped)) expectSound(piece);
-    for (const VertexVector& piece : clip_lineloop(polyline, planes(), clipped)) expectSound(piece);
+    for (const VertexVector& piece : clip_linestrip(polyline, planes(), clipped)) expectSound(piece, polyline);
+    for (const VertexVector& piece : clip_lineloop(polyline, planes(), clipped)) expectSound(piece, polyline);
   }
   EXPECT_GT(checked_, 10 * kRounds);
 }
