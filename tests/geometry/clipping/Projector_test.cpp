@@ -49,6 +49,12 @@ TEST(ProjectedVertexSet, SnapsOntoTheFirstOfACluster) {
   EXPECT_EQ(projected.addVertex(3, true), Point2d(nextToOne, 3));
   EXPECT_EQ(copy.addVertex(2, true), Point2d(nextToOne, 2));
   EXPECT_THROW(projected.addVertex(4, true), std::out_of_range);
+
+  const Point2dFuzzyLess less;
+  EXPECT_TRUE(less({1, 3}, {nextToOne, 4}));
+  EXPECT_FALSE(less({1, 3}, {nextToOne, 3}));
+  EXPECT_FALSE(less({kNaN, 0}, {0, 1}));
+  EXPECT_FALSE(less({0, 0}, {kNaN, 1}));
 }
 
 TEST(FitPlane, FollowsTheTurnOfThePolygon) {

@@ -9,10 +9,15 @@
 namespace gui_objects {
 namespace {
 
-bool differBeyondRounding(double a, double b) {
+double roundingOf(double a, double b) {
   constexpr double kTolerance = 2 * std::numeric_limits<double>::epsilon();
-  return std::fabs(a - b) > (std::fabs(a) + std::fabs(b) + 1) * kTolerance;
+  return (std::fabs(a) + std::fabs(b) + 1) * kTolerance;
 }
+
+bool differBeyondRounding(double a, double b) { return std::fabs(a - b) > roundingOf(a, b); }
+
+/// Neither this nor `differBeyondRounding` holds where a coordinate is NaN.
+bool tieByRounding(double a, double b) { return std::fabs(a - b) <= roundingOf(a, b); }
 
 }  // namespace
 
@@ -29,7 +34,7 @@ void Projector::setProjection(const Plane3d& plane) {
 
 bool Point2dFuzzyLess::operator()(const Point2d& a, const Point2d& b) const noexcept {
   if (differBeyondRounding(a.getX(), b.getX())) return a.getX() < b.getX();
-  return differBeyondRounding(a.getY(), b.getY()) && a.getY() < b.getY();
+  return tieByRounding(a.getX(), b.getX()) && differBeyondRounding(a.getY(), b.getY()) && a.getY() < b.getY();
 }
 
 Point2d ProjectedVertexSet::addVertex(std::size_t index, bool snap) {
