@@ -30,6 +30,8 @@ struct GetSetCallbackObjectFcnsHolder {
 
 using Holder = foundation::usm::Singleton<GetSetCallbackObjectFcnsHolder, foundation::usm::scope::Vrt>;
 
+GetSetCallbackObjectFcnsHolder& findOrCreateCallbackObjectFcnsHolder() { return Holder::instance(); }
+
 /// Those of the current machine, without making a holder for it.
 GetSetCallbackObjectFcnsHolder registeredFunctions() {
   const auto* const holder = Holder::find();
@@ -42,6 +44,8 @@ host::UtPtr<char> duplicate(const char* text) {
   if (text && !copy) throw foundation::core::except::bad_alloc();
   return copy;
 }
+
+const std::u16string kNoText;
 
 bool areEqual(const vxArray_tag* a, const vxArray_tag* b) {
   return a && b ? vxAreMatricesEqualNanOptional(a, b, /*nansAreEqual=*/false) : a == b;
@@ -58,32 +62,26 @@ VCallback* createOrNull(const Value* value) {
 
 }  // namespace
 
-VCallback::VCallback() {
-  if (vrt::ProcessSession::session()) machine_ = vrt::Factory::getCurrentLocalVRT();
-}
-
-VCallback::VCallback(const std::u16string& text) : VCallback() { text_ = text; }
+VCallback::VCallback(const std::u16string& text) : VCallback() { init(&text, nullptr, nullptr, nullptr); }
 
 VCallback::VCallback(const char* text) : VCallback(fl::i18n::to_ustring(text)) {}
 
 VCallback::VCallback(const vxArray_tag* value) : VCallback() {
   if (!value || vxIsEmpty(value)) {
-    text_.emplace();
+    init(&kNoText, nullptr, nullptr, nullptr);
   } else if (vxGetClassID(value) == vxClassID::Char) {
-    text_ = host::textOf(value);
+    const std::u16string text(host::textOf(value));
+    init(&text, nullptr, nullptr, nullptr);
   } else if (vxGetClassID(value) == vxClassID::Cell) {
-    setFromCells(value);
+    initFromCells(value);
   } else {
-    setFunction(value);
+    initFunction(value);
   }
 }
 
 VCallback::VCallback(const VCallback& other) : VCallback() {
+  init(other.text_ ? &*other.text_ : nullptr, other.name_.get(), other.handle_.get(), other.exceptionID_.get());
   const kxd::KXType& type = getVORLANArrayDataType();
-  text_ = other.text_;
-  name_ = duplicate(other.name_.get());
-  if (other.handle_) handle_.reset(type.keep(other.handle_.get()));
-  exceptionID_ = duplicate(other.exceptionID_.get());
   saveArgs(other.argumentCount_, [&](int i) { return type.copy(other.arguments_[i]); });
 }
 
@@ -91,24 +89,32 @@ VCallback::~VCallback() {
   for (vxArray_tag* argument : extraArguments()) getVORLANArrayDataType().destroy(argument);
 }
 
-void VCallback::setFunction(const vxArray_tag* nameOrHandle) {
+void VCallback::init(const std::u16string* text, const char* name, const vxArray_tag* handle, const char* exceptionID) {
+  if (text) text_ = *text;
+  name_ = duplicate(name);
+  if (handle) handle_.reset(getVORLANArrayDataType().keep(handle));
+  exceptionID_ = duplicate(exceptionID);
+  if (vrt::ProcessSession::session()) machine_ = vrt::Factory::getCurrentLocalVRT();
+}
+
+void VCallback::initFunction(const vxArray_tag* nameOrHandle) {
   if (vxGetClassID(nameOrHandle) == vxClassID::Char) {
     const host::VxPtr<char> name(vxCreateCStrFromArray(nameOrHandle, vxMallocEx));
-    name_ = duplicate(name.get());
+    init(nullptr, name.get(), nullptr, nullptr);
   } else if (vxGetClassID(nameOrHandle) == vxClassID::Function) {
-    handle_.reset(getVORLANArrayDataType().keep(nameOrHandle));
+    init(nullptr, nullptr, nameOrHandle, nullptr);
   } else {
     throw new kxd::GenericException(
         "Value must be a string, a function handle, or a cell array containing string or function handle");
   }
 }
 
-void VCallback::setFromCells(const vxArray_tag* cells) {
+void VCallback::initFromCells(const vxArray_tag* cells) {
   const int count = gui_objects::checkedSizeToInt(vxGetElementCount(cells));
   if (const vxArray_tag* const function = vxGetCell(cells, 0)) {
-    setFunction(function);
+    initFunction(function);
   } else {
-    text_.emplace();
+    init(&kNoText, nullptr, nullptr, nullptr);
   }
   saveArgs(count - 1, [&](int i) { return getVORLANArrayDataType().keep(vxGetCell(cells, i + 1)); });
 }
@@ -230,9 +236,11 @@ bool ExecuteVCallback(const VCallback* callback, vxArray_tag* source, vxArray_ta
   return callback->execute(source, event);
 }
 
-void VCallbackRegisterGetCallbackObjectFcn(vxArray_tag* (*get)()) { Holder::instance().get = get; }
+void VCallbackRegisterGetCallbackObjectFcn(vxArray_tag* (*get)()) { findOrCreateCallbackObjectFcnsHolder().get = get; }
 
-void VCallbackRegisterSetCallbackObjectFcn(void (*set)(vxArray_tag*)) { Holder::instance().set = set; }
+void VCallbackRegisterSetCallbackObjectFcn(void (*set)(vxArray_tag*)) {
+  findOrCreateCallbackObjectFcnsHolder().set = set;
+}
 
 bool VCallbackIsGetCallbackObjectFcnSet() { return registeredFunctions().get != nullptr; }
 

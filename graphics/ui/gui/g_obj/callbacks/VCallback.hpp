@@ -113,10 +113,12 @@ class GUI_API VCallback {
   };
 
   /// An empty callback. Every other constructor starts with this one, so that the destructor cleans up if it throws.
-  VCallback();
+  VCallback() = default;
 
-  void setFunction(const vxArray_tag* nameOrHandle);
-  void setFromCells(const vxArray_tag* cells);
+  /// Keeps copies of what is not null, and links the callback to the current machine.
+  void init(const std::u16string* text, const char* name, const vxArray_tag* handle, const char* exceptionID);
+  void initFunction(const vxArray_tag* nameOrHandle);
+  void initFromCells(const vxArray_tag* cells);
   template <class Copy>
   void saveArgs(int count, Copy copyOf);
   std::span<vxArray_tag* const> extraArguments() const noexcept;

@@ -8,6 +8,21 @@ namespace {
 using asynctask::TaskFuture;
 using host::OwnedArray;
 
+/// Hands the array over to a provider's acceptor.
+struct DataAcceptorFcnExecutingCallback {
+  void operator()(OwnedArray array) const { acceptor(std::move(array)); }
+
+  dataprovider::ArrayDataProvider::Acceptor acceptor;
+};
+
+/// Hands the filtered array over to `inner`.
+struct FilteringCallback {
+  void operator()(OwnedArray array) const { inner(filter(std::move(array))); }
+
+  Filter filter;
+  TaskFuture::ReadyFunction inner;
+};
+
 class TaskFutureWithFilter final : public TaskFuture {
  public:
   TaskFutureWithFilter(std::shared_ptr<TaskFuture> inner, Filter filter) noexcept
@@ -15,8 +30,7 @@ class TaskFutureWithFilter final : public TaskFuture {
 
   void whenReady(ReadyFunction function) override {
     // The filter is copied, because the result may come after this future has gone.
-    inner_->whenReady(
-        [filter = filter_, function = std::move(function)](OwnedArray array) { function(filter(std::move(array))); });
+    inner_->whenReady(FilteringCallback{filter_, std::move(function)});
   }
 
   OwnedArray get() override { return filter_(inner_->get()); }
@@ -31,7 +45,9 @@ class AsyncDataProvider final : public dataprovider::ArrayDataProvider {
   explicit AsyncDataProvider(std::shared_ptr<TaskFuture> future) noexcept : future_(std::move(future)) {}
 
   OwnedArray getData() override { return future_->get(); }
-  void requestData(Acceptor acceptor) override { future_->whenReady(std::move(acceptor)); }
+  void requestData(Acceptor acceptor) override {
+    future_->whenReady(DataAcceptorFcnExecutingCallback{std::move(acceptor)});
+  }
 
  private:
   std::shared_ptr<TaskFuture> future_;
