@@ -25,8 +25,9 @@ namespace {
 
 constexpr char kNoEscape = '\0';
 
-/// The first delimiter of `piece` that stands behind an even number of escapes; null when there is none.
-const char* findDelimiter(const char* piece, char delimiter, char escape) noexcept {
+/// The first delimiter of the piece that begins at `piece` that stands behind an even number of escapes, counted back
+/// no further than `piece`; null when there is none.
+const char* nsStrchr(const char* piece, char delimiter, char escape) noexcept {
   const char* found = utMultiByteStrChr(piece, delimiter);
   while (found) {
     const char* escapes = found;
@@ -39,12 +40,14 @@ const char* findDelimiter(const char* piece, char delimiter, char escape) noexce
 
 std::size_t countPieces(const char* text, char delimiter, char escape) noexcept {
   std::size_t count = 1;
-  for (; const char* end = findDelimiter(text, delimiter, escape); text = end + 1) ++count;
+  for (; const char* end = nsStrchr(text, delimiter, escape); text = end + 1) ++count;
   return count;
 }
 
-/// `piece` without the escapes that take effect. Null when memory is exhausted.
-char* copyUnescaped(std::string_view piece, char delimiter, char escape) noexcept {
+/// The first `length` characters of `text`, or all when it is shorter, without the escapes that take effect: those
+/// before a delimiter or another escape among them. Null when memory is exhausted.
+char* nsStrndup(const char* text, std::size_t length, char delimiter, char escape) noexcept {
+  const std::string_view piece(text, std::find(text, text + length, '\0'));
   auto* const copy = static_cast<char*>(utMalloc(piece.size() + 1));
   if (!copy) return nullptr;
   char* next = copy;
@@ -90,38 +93,24 @@ class CellLists {
 
 // Each constructor delegates first, so that the destructor frees what it has made if it then throws.
 
-NStrings::NStrings(const NStrings& other) : NStrings(&other) {}
+NStrings::NStrings(const NStrings& other) : NStrings() { deepCopy(&other); }
 
-NStrings::NStrings(const NStrings* other) : NStrings() {
-  if (other) *this = *other;
-}
+NStrings::NStrings(const NStrings* other) : NStrings() { deepCopy(other); }
 
 NStrings::NStrings(unsigned int count, const char* const* strings) : NStrings() {
   setUsingArrayOfStrings(count, strings);
 }
 
 NStrings::NStrings(const char* text, char delimiter, char escape) : NStrings() {
-  if (!text) return;
-  setNumStrings(countPieces(text, delimiter, escape));
-  splitAtPos(0, text, delimiter, escape);
+  setUsingDelimitedString(text, delimiter, escape);
 }
 
-NStrings::NStrings(const vxArray_tag* array) : NStrings() {
-  if (!array) return;
-  if (vxGetClassID(array) == vxClassID::Cell) {
-    setUsingCellArray(array);
-  } else if (!setUsingPlainArray(array)) {
-    host::raiseError<VORLAN::gui::nstrings::setUsingMatrix::BadArguments>();
-  }
-}
+NStrings::NStrings(const vxArray_tag* array) : NStrings() { setUsingMatrix(array); }
 
 NStrings::~NStrings() { clear(); }
 
 NStrings& NStrings::operator=(const NStrings& other) {
-  if (this == &other) return *this;
-  clear();
-  setUsingArrayOfStrings(other.count_, other.strings_);
-  format_ = other.format_;
+  if (this != &other) deepCopy(&other);
   return *this;
 }
 
@@ -150,19 +139,19 @@ void NStrings::setStringAt(int index, const char* text) {
 }
 
 void NStrings::applyDelimiter(char delimiter) {
+  if (count_ == 0) return;
   std::size_t total = 0;
   for (int i = 0; i < getNumStrings(); ++i) total += countPieces(std::as_const(*this)[i], delimiter, kNoEscape);
 
-  // The new entries are allocated before the strings leave this list, so that a failure here loses none.
-  NStrings unsplit;
-  unsplit.setNumStrings(total);
-  std::swap(count_, unsplit.count_);
-  std::swap(strings_, unsplit.strings_);
-
+  NStrings pieces;
+  pieces.setNumStrings(total);
   std::size_t position = 0;
-  for (int i = 0; i < unsplit.getNumStrings(); ++i) {
-    position = splitAtPos(position, std::as_const(unsplit)[i], delimiter, kNoEscape);
+  for (int i = 0; i < getNumStrings(); ++i) {
+    position = splitAtPos(pieces, position, std::as_const(*this)[i], delimiter, kNoEscape);
   }
+  // The old strings leave with `pieces`.
+  std::swap(count_, pieces.count_);
+  std::swap(strings_, pieces.strings_);
 }
 
 char* NStrings::toString(char delimiter) const {
@@ -182,7 +171,7 @@ char* NStrings::toString(char delimiter) const {
 vxArray_tag* NStrings::toMatrix() const {
   switch (format_) {
     case OutputFormat::CharMatrix:
-      return toCharMatrix();
+      return toMatrixGuts(' ');
     case OutputFormat::CellArray:
       return toCellArray();
   }
@@ -202,6 +191,15 @@ void NStrings::operator delete(void* block) noexcept { utFree(block); }
 
 void NStrings::operator delete[](void* block) noexcept { utFree(block); }
 
+void NStrings::deepCopy(const NStrings* other) {
+  if (!other) {
+    clear();
+    return;
+  }
+  setUsingArrayOfStrings(other->count_, other->strings_);
+  format_ = other->format_;
+}
+
 void NStrings::setNumStrings(std::size_t count) {
   const std::int32_t checkedCount = checkedSizeToInt(count);
   if (count > 0) strings_ = host::allocateZeroedArray<char*>(count).release();
@@ -209,10 +207,32 @@ void NStrings::setNumStrings(std::size_t count) {
 }
 
 void NStrings::setUsingArrayOfStrings(unsigned int count, const char* const* strings) {
+  clear();
   setNumStrings(count);
   if (!strings) return;
   for (unsigned int i = 0; i < count; ++i) {
     if (strings[i]) strings_[i] = checked(utStrdup(strings[i]));
+  }
+}
+
+void NStrings::setUsingDelimitedString(const char* text, char delimiter, char escape) {
+  if (!text) return;
+  NStrings pieces;
+  pieces.setNumStrings(countPieces(text, delimiter, escape));
+  splitAtPos(pieces, 0, text, delimiter, escape);
+  mergeOntoEnd(pieces);
+}
+
+void NStrings::setUsingMatrix(const vxArray_tag* array) {
+  if (!array) return;
+  if (vxGetClassID(array) == vxClassID::Cell) {
+    setUsingCellArray(array);
+  } else if (vxGetClassID(array) == vxClassID::Char) {
+    setUsingCharMatrix(array);
+  } else if (vxIsNumeric(array)) {
+    setUsingDoubleMatrix(array);
+  } else {
+    host::raiseError<VORLAN::gui::nstrings::setUsingMatrix::BadArguments>();
   }
 }
 
@@ -223,31 +243,24 @@ void NStrings::setUsingCellArray(const vxArray_tag* cells) {
 
   std::size_t total = 0;
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    const vxArray_tag* const cell = vxGetCell(cells, i);
-    if (cell && !lists[i].setUsingPlainArray(cell)) {
-      host::raiseError<VORLAN::gui::nstrings::setUsingCellArray::BadArguments>();
+    if (const vxArray_tag* const cell = vxGetCell(cells, i)) {
+      // Cells may not nest.
+      if (vxGetClassID(cell) != vxClassID::Char && !vxIsNumeric(cell)) {
+        host::raiseError<VORLAN::gui::nstrings::setUsingCellArray::BadArguments>();
+      }
+      lists[i].setUsingMatrix(cell);
     }
     if (lists[i].count_ == 0) lists[i].setUsingArrayOfStrings(1, std::array{""}.data());
     total += lists[i].count_;
   }
 
   setNumStrings(total);
-  char** next = strings_;
-  for (NStrings& list : lists) next = std::swap_ranges(list.strings_, list.strings_ + list.count_, next);
-}
-
-bool NStrings::setUsingPlainArray(const vxArray_tag* array) {
-  if (vxGetClassID(array) == vxClassID::Char) {
-    setUsingCharMatrix(array);
-  } else if (vxIsNumeric(array)) {
-    setUsingDoubleMatrix(array);
-  } else {
-    return false;
-  }
-  return true;
+  std::size_t position = 0;
+  for (NStrings& list : lists) position = mergeAtPos(position, list);
 }
 
 void NStrings::setUsingCharMatrix(const vxArray_tag* chars) {
+  format_ = OutputFormat::CharMatrix;
   const std::int32_t rows = checkedSizeToInt(vxGetM(chars));
   if (rows == 1) {
     setNumStrings(1);
@@ -259,6 +272,7 @@ void NStrings::setUsingCharMatrix(const vxArray_tag* chars) {
 }
 
 void NStrings::setUsingDoubleMatrix(const vxArray_tag* numbers) {
+  format_ = OutputFormat::CharMatrix;
   const std::int32_t rows = checkedSizeToInt(vxGetM(numbers));
   const std::int32_t columns = checkedSizeToInt(vxGetN(numbers));
   if (rows != 1 && columns != 1) return;
@@ -275,18 +289,41 @@ T* NStrings::checked(T* block) {
   vxErrMsg(host::Error::kOutOfMemory);
 }
 
-std::size_t NStrings::splitAtPos(std::size_t position, const char* text, char delimiter, char escape) {
-  for (; const char* end = findDelimiter(text, delimiter, escape); text = end + 1) {
-    strings_[position++] = checked(copyUnescaped({text, end}, delimiter, escape));
+std::size_t NStrings::mergeAtPos(std::size_t position, NStrings& other) noexcept {
+  for (std::size_t i = 0; i < other.count_; ++i) {
+    utFree(std::exchange(strings_[position + i], std::exchange(other.strings_[i], nullptr)));
   }
-  strings_[position++] = checked(copyUnescaped(text, delimiter, escape));
-  return position;
+  const std::size_t end = position + other.count_;
+  other.clear();
+  return end;
 }
 
-vxArray_tag* NStrings::toCharMatrix() const {
+void NStrings::mergeOntoEnd(NStrings& other) {
+  if (other.count_ == 0) return;
+  const std::size_t total = count_ + other.count_;
+  const std::int32_t checkedTotal = checkedSizeToInt(total);
+  strings_ = static_cast<char**>(utReallocWithCheck(strings_, host::saturatingProduct(total, sizeof(char*))));
+  std::copy_n(other.strings_, other.count_, strings_ + count_);
+  std::fill_n(other.strings_, other.count_, nullptr);
+  count_ = checkedTotal;
+  other.clear();
+}
+
+std::size_t NStrings::splitAtPos(NStrings& target, std::size_t position, const char* text, char delimiter,
+                                 char escape) {
+  for (;;) {
+    const char* const end = nsStrchr(text, delimiter, escape);
+    const std::size_t length = end ? static_cast<std::size_t>(end - text) : std::strlen(text);
+    target.strings_[position++] = checked(nsStrndup(text, length, delimiter, escape));
+    if (!end) return position;
+    text = end + 1;
+  }
+}
+
+vxArray_tag* NStrings::toMatrixGuts(char pad) const {
   if (count_ == 0) return vxCreateCharArray(2, std::array<std::size_t, 2>{0, 0}.data());
   vxArray_tag* const chars = vxCreateCharMatrixFromStrings(count_, strings_);
-  std::ranges::replace(dataOf<char16_t>(chars), u'\0', u' ');
+  if (pad != '\0') std::ranges::replace(dataOf<char16_t>(chars), u'\0', static_cast<char16_t>(static_cast<unsigned char>(pad)));
   return chars;
 }
 

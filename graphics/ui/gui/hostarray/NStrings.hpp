@@ -75,23 +75,37 @@ class GUI_API NStrings {
   static void operator delete[](void* block) noexcept;
 
  private:
-  // These fill a list that is empty.
+  /// Empties the list, then takes copies of the strings and the format of `other`, if there is one.
+  void deepCopy(const NStrings* other);
+  /// Gives a list that has no entries `count` null ones.
   void setNumStrings(std::size_t count);
+  /// Empties the list, then takes copies of `count` strings, or as many null entries.
   void setUsingArrayOfStrings(unsigned int count, const char* const* strings);
+
+  // These fill a list that is empty.
+  void setUsingDelimitedString(const char* text, char delimiter, char escape);
+  void setUsingMatrix(const vxArray_tag* array);
   void setUsingCellArray(const vxArray_tag* cells);
   void setUsingCharMatrix(const vxArray_tag* chars);
   void setUsingDoubleMatrix(const vxArray_tag* numbers);
-  /// False when the array is neither char nor numeric.
-  bool setUsingPlainArray(const vxArray_tag* array);
+
+  /// Moves the strings of `other` into the entries from `position` on, freeing what these held, and empties `other`.
+  /// Returns the position after them. The entries must be there.
+  std::size_t mergeAtPos(std::size_t position, NStrings& other) noexcept;
+  /// Moves the strings of `other` behind those of this list, and empties `other`. When the entries cannot be had,
+  /// both lists stay as they were.
+  void mergeOntoEnd(NStrings& other);
 
   /// Returns what an unchecked allocator has made, and deals with its failure when that is null.
   template <class T>
   T* checked(T* block);
 
-  /// Puts the pieces of `text` into the null entries from `position` on, and returns the position after them.
-  std::size_t splitAtPos(std::size_t position, const char* text, char delimiter, char escape);
+  /// Puts the pieces of `text` into the entries of `target` from `position` on, and returns the position after them.
+  /// A piece that cannot be copied empties this list.
+  std::size_t splitAtPos(NStrings& target, std::size_t position, const char* text, char delimiter, char escape);
 
-  vxArray_tag* toCharMatrix() const;
+  /// One row for each string, with `pad` in place of each NUL that fills a row out, unless `pad` is NUL itself.
+  vxArray_tag* toMatrixGuts(char pad) const;
 
   std::uint32_t count_ = 0;
   char** strings_ = nullptr;

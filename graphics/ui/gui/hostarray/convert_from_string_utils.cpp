@@ -22,6 +22,8 @@ void require(bool wellFormed) {
   if (!wellFormed) throwError<ParseException>();
 }
 
+constexpr std::string_view kValueSeparators = " \t,";
+
 constexpr bool isValueSeparator(char c) noexcept { return c == ' ' || c == '\t' || c == ','; }
 
 /// The white space that separates nothing, but may stand before a number.
@@ -41,28 +43,34 @@ std::string_view trimBracketsAndBlanks(const char* text) {
   return first <= last ? whole.substr(first, last - first + 1) : std::string_view();
 }
 
-/// Takes the next word of a row, and gives the number that it begins with.
-double takeValue(std::string_view& row) {
-  skipWhile(row, isValueSeparator);
-  skipWhile(row, isLineBreak);
-  const std::optional<double> value = readNumber(row);
+/// The number that a word begins with, after any white space. It keeps "2abc" as 2, for the text that users have
+/// always given.
+double parseDoubleToken(std::string_view token) {
+  skipWhile(token, isLineBreak);
+  const std::optional<double> value = readNumber(token);
   if (!value) throwError<ParseException>();
-  skipWhile(row, [](char c) { return !isValueSeparator(c); });
   return *value;
 }
 
-/// Calls `store(column, value)` for the values of a row that must have just `count`.
+/// Calls `store(column, value)` for each of the `count` values of a row, and tells whether the row has just these.
+/// A word that is no number throws ParseException.
 template <class Store>
-void parseRowValues(std::string_view row, std::size_t count, Store store) {
-  for (std::size_t column = 0; column < count; ++column) store(column, takeValue(row));
+bool parseRowValues(std::string_view row, std::size_t count, Store store) {
+  for (std::size_t column = 0; column < count; ++column) {
+    skipWhile(row, isValueSeparator);
+    if (row.empty()) return false;
+    const std::size_t end = std::min(row.find_first_of(kValueSeparators), row.size());
+    store(column, parseDoubleToken(row.substr(0, end)));
+    row.remove_prefix(end);
+  }
   skipWhile(row, isValueSeparator);
-  require(row.empty());
+  return row.empty();
 }
 
 template <class Point>
 Point parsePoint(std::string_view row) {
   Point point;
-  parseRowValues(row, Point::kDimension, [&](std::size_t axis, double value) { point[axis] = value; });
+  require(parseRowValues(row, Point::kDimension, [&](std::size_t axis, double value) { point[axis] = value; }));
   return point;
 }
 
@@ -73,12 +81,15 @@ std::string_view takeRow(std::string_view& text) noexcept {
   return row;
 }
 
-std::vector<std::string_view> nonEmptyRows(std::string_view text) {
-  std::vector<std::string_view> rows;
+/// The pieces between the delimiters, leaving out empty ones.
+std::vector<std::string_view> splitOnAnyOf(std::string_view text, std::string_view delimiters) {
+  std::vector<std::string_view> pieces;
   while (!text.empty()) {
-    if (const std::string_view row = takeRow(text); !row.empty()) rows.push_back(row);
+    const std::size_t end = std::min(text.find_first_of(delimiters), text.size());
+    if (end > 0) pieces.push_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
-  return rows;
+  return pieces;
 }
 
 template <class T>
@@ -92,13 +103,13 @@ T toElement(double value) noexcept {
 
 template <class T>
 ArrayPtr parse_mxn_typed(std::size_t m, std::size_t n, const char* text) {
-  const std::vector<std::string_view> rows = nonEmptyRows(trimBracketsAndBlanks(text));
+  const std::vector<std::string_view> rows = splitOnAnyOf(trimBracketsAndBlanks(text), ";");
   require(rows.size() == m);
   ArrayPtr array = createMatrix<T>(m, n);
   const std::span<T> data = dataOf<T>(array.get());
   for (std::size_t row = 0; row < m; ++row) {
-    parseRowValues(rows[row], n,
-                   [&](std::size_t column, double value) { data[column * m + row] = toElement<T>(value); });
+    require(parseRowValues(rows[row], n,
+                           [&](std::size_t column, double value) { data[column * m + row] = toElement<T>(value); }));
   }
   return array;
 }
@@ -158,7 +169,7 @@ struct Word {
 
 double parse_double_scalar(const char* text) {
   double scalar = 0;
-  parseRowValues(trimBracketsAndBlanks(text), 1, [&](std::size_t, double value) { scalar = value; });
+  require(parseRowValues(trimBracketsAndBlanks(text), 1, [&](std::size_t, double value) { scalar = value; }));
   return scalar;
 }
 
@@ -180,8 +191,8 @@ Matrix4x4d parse_4x4_double(const char* text) {
   require(std::ranges::count(rest, kRowSeparator) == kSize - 1);
   std::array<double, kSize * kSize> values;
   for (std::size_t row = 0; row < kSize; ++row) {
-    parseRowValues(takeRow(rest), kSize,
-                   [&](std::size_t column, double value) { values[column * kSize + row] = value; });
+    require(parseRowValues(takeRow(rest), kSize,
+                           [&](std::size_t column, double value) { values[column * kSize + row] = value; }));
   }
   return Matrix4x4d(values.data());
 }
