@@ -7,9 +7,10 @@
 namespace gui_objects::printf_parser {
 namespace {
 
-/// A conversion is malformed just before the place where the parser stands. It never leaves `parse`.
+/// A conversion is malformed just before `position`. It never leaves `parse`.
 struct ParseException {
   ErrorCode code;
+  const char16_t* position;
 };
 
 constexpr bool isPlain(char16_t unit) noexcept { return unit >= u' ' && unit != u'%' && unit != u'\\'; }
@@ -45,8 +46,8 @@ class Parser {
       try {
         readPiece();
       } catch (const ParseException& error) {
-        callbacks_.onError(error.code, start, position());
-        break;
+        callbacks_.onError(error.code, start, error.position);
+        return error.position;
       }
     }
     return position();
@@ -138,7 +139,7 @@ class Parser {
     return true;
   }
 
-  [[noreturn]] static void fail(ErrorCode code) { throw ParseException{code}; }
+  [[noreturn]] void fail(ErrorCode code) const { throw ParseException{code, position()}; }
 
   std::u16string_view rest_;
   PrintfParserCallbacks& callbacks_;
