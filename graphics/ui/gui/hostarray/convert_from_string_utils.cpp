@@ -22,8 +22,6 @@ void require(bool wellFormed) {
   if (!wellFormed) throwError<ParseException>();
 }
 
-constexpr std::string_view kValueSeparators = " \t,";
-
 constexpr bool isValueSeparator(char c) noexcept { return c == ' ' || c == '\t' || c == ','; }
 
 /// The white space that separates nothing, but may stand before a number.
@@ -43,12 +41,13 @@ std::string_view trimBracketsAndBlanks(const char* text) {
   return first <= last ? whole.substr(first, last - first + 1) : std::string_view();
 }
 
-/// The number that a word begins with, after any white space. It keeps "2abc" as 2, for the text that users have
-/// always given.
-double parseDoubleToken(std::string_view token) {
-  skipWhile(token, isLineBreak);
-  const std::optional<double> value = readNumber(token);
+/// Takes the next word of a row, which ends at a value separator, and returns the number that it begins with after
+/// any white space. The rest of the word is ignored, so that "2abc" is 2, as users have always been able to write.
+double parseDoubleToken(std::string_view& row) {
+  skipWhile(row, isLineBreak);
+  const std::optional<double> value = readNumber(row);
   if (!value) throwError<ParseException>();
+  skipWhile(row, [](char c) { return !isValueSeparator(c); });
   return *value;
 }
 
@@ -59,9 +58,7 @@ bool parseRowValues(std::string_view row, std::size_t count, Store store) {
   for (std::size_t column = 0; column < count; ++column) {
     skipWhile(row, isValueSeparator);
     if (row.empty()) return false;
-    const std::size_t end = std::min(row.find_first_of(kValueSeparators), row.size());
-    store(column, parseDoubleToken(row.substr(0, end)));
-    row.remove_prefix(end);
+    store(column, parseDoubleToken(row));
   }
   skipWhile(row, isValueSeparator);
   return row.empty();
@@ -81,13 +78,20 @@ std::string_view takeRow(std::string_view& text) noexcept {
   return row;
 }
 
+/// Where the first delimiter stands, or the size of the text. A single delimiter is found by the C library's fast
+/// search; the member `find_first_of` of a string view would make a call for each character.
+std::size_t endOfPiece(std::string_view text, std::string_view delimiters) noexcept {
+  if (delimiters.size() == 1) return std::min(text.find(delimiters.front()), text.size());
+  return static_cast<std::size_t>(std::ranges::find_first_of(text, delimiters) - text.begin());
+}
+
 /// The pieces between the delimiters, leaving out empty ones.
 std::vector<std::string_view> splitOnAnyOf(std::string_view text, std::string_view delimiters) {
   std::vector<std::string_view> pieces;
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of(delimiters), text.size());
-    if (end > 0) pieces.push_back(text.substr(0, end));
-    text.remove_prefix(std::min(end + 1, text.size()));
+    const std::string_view piece = text.substr(0, endOfPiece(text, delimiters));
+    if (!piece.empty()) pieces.push_back(piece);
+    text.remove_prefix(std::min(piece.size() + 1, text.size()));
   }
   return pieces;
 }
