@@ -19,7 +19,7 @@ struct NPoints {
 /// Raises the host error "MustBeNumeric" for a char array, and "MustHave2Columns".
 [[nodiscard]] GUI_API NPoints* Matrix_to_NPoints(const vxArray_tag* matrix);
 
-/// `count` points at the origin. No memory holds a negative count.
+/// `count` points at the origin. A negative count throws `bad_alloc`, as for memory that cannot be had.
 [[nodiscard]] GUI_API NPoints* create_NPoints(int count);
 
 /// `source` must not be null.

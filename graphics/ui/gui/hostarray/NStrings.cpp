@@ -323,7 +323,8 @@ std::size_t NStrings::splitAtPos(NStrings& target, std::size_t position, const c
 vxArray_tag* NStrings::toMatrixGuts(char pad) const {
   if (count_ == 0) return vxCreateCharArray(2, std::array<std::size_t, 2>{0, 0}.data());
   vxArray_tag* const chars = vxCreateCharMatrixFromStrings(count_, strings_);
-  if (pad != '\0') std::ranges::replace(dataOf<char16_t>(chars), u'\0', static_cast<char16_t>(static_cast<unsigned char>(pad)));
+  if (pad == '\0') return chars;
+  std::ranges::replace(dataOf<char16_t>(chars), u'\0', static_cast<char16_t>(static_cast<unsigned char>(pad)));
   return chars;
 }
 
