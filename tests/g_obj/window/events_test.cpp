@@ -54,6 +54,9 @@ TEST(EventRecord, KeepsWhatALaterPointerEventDoesNotSet) {
   EXPECT_TRUE(event.isDragged() && event.getTimeStamp() == 0.5 && !event.isPopupTrigger() && !event.isLeftButton());
   event.initializeButtonMotion(Button::First, 1, 2, 0, 3, 4);
   EXPECT_TRUE(!event.isDragged() && event.getTimeStamp() == -1);
+  event.initializeButtonMotion(Button::First, 1, 2, 0, true, 3, 4, 0.5);
+  event.initializeButtonMotion(Button::First, 1, 2, 0, true, 3, 4);
+  EXPECT_TRUE(event.isDragged() && event.getTimeStamp() == -1);
   event.initializeButtonUp(Button::First, 1, 2, 0, true, 3, 4);
   EXPECT_TRUE(event.isPopupTrigger() && event.isLeftButton());
 }

@@ -285,10 +285,14 @@ TEST_F(Dispatch, DeallocatesTheGottenColoursEvenWithoutMemory) {
   Color_tag* list[] = {nullptr, &a, &b, &c};
   WinRec_tag withoutTable;
   wm_DeallocateFixedColors(&withoutTable, list, 4, nullptr);
-  session.failAllocation(1);
-  for (int round = 0; round < 3; ++round) wm_DeallocateFixedColors(window, list, 4, nullptr);
-  EXPECT_THAT(takeCalls(), ElementsAre(" 1", " 3", " 1 3"));
-  EXPECT_EQ(takeCounts(), (Counts{{"wm_DeallocateFixedColors", 4}}));
+  for (const bool withMemory : {true, false}) {
+    a.gotten = c.gotten = true;
+    if (!withMemory) session.failAllocation(1);
+    for (int round = 0; round < 2; ++round) wm_DeallocateFixedColors(window, list, 4, nullptr);
+    EXPECT_FALSE(a.gotten || b.gotten || c.gotten);
+  }
+  EXPECT_THAT(takeCalls(), ElementsAre(" 1 3", " 1", " 3"));
+  EXPECT_EQ(takeCounts(), (Counts{{"wm_DeallocateFixedColors", 5}}));
 }
 
 TEST_F(Dispatch, ClipRegionsFallBackOnTheSystemAndRestoreTheCurrentWindow) {

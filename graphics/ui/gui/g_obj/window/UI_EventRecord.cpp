@@ -96,6 +96,11 @@ void UI_EventRecord::initializeButtonMotion(Button button, int x, int y, int mod
   data_.input.timeStamp = timeStamp;
 }
 
+void UI_EventRecord::initializeButtonMotion(Button button, int x, int y, int modifiers, bool dragged, int gx,
+                                            int gy) noexcept {
+  initializeButtonMotion(button, x, y, modifiers, dragged, gx, gy, /*timeStamp=*/-1);
+}
+
 void UI_EventRecord::initializeButtonMotion(Button button, int x, int y, int modifiers, int gx, int gy) noexcept {
   initializeButtonMotion(button, x, y, modifiers, /*dragged=*/false, gx, gy);
 }

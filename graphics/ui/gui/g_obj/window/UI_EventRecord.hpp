@@ -63,7 +63,8 @@ class GUI_API UI_EventRecord {
                             int gy) noexcept;
   void initializeButtonDown(Button button, int x, int y, int modifiers, bool doubleClick, int gx, int gy) noexcept;
   void initializeButtonMotion(Button button, int x, int y, int modifiers, bool dragged, int gx, int gy,
-                              double timeStamp = -1) noexcept;
+                              double timeStamp) noexcept;
+  void initializeButtonMotion(Button button, int x, int y, int modifiers, bool dragged, int gx, int gy) noexcept;
   void initializeButtonMotion(Button button, int x, int y, int modifiers, int gx, int gy) noexcept;
   void initializeButtonUp(Button button, int x, int y, int modifiers, bool popupTrigger, bool leftButton, int gx,
                           int gy) noexcept;

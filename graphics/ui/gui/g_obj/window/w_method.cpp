@@ -264,8 +264,11 @@ void wm_DeallocateFixedColors(WinRec_tag* window, Color_tag** colors, int count,
     for (Color_tag* color : chosen) color->gotten = false;
     return;
   }
+  // One at a time, each marked as it goes: one left gotten would be given back twice, and never destroyed.
   for (Color_tag* color : all) {
-    if (needsDeallocating(color)) passColors<&Table::DeallocateFixedColors>(window, {&color, 1}, table);
+    if (!needsDeallocating(color)) continue;
+    passColors<&Table::DeallocateFixedColors>(window, {&color, 1}, table);
+    color->gotten = false;
   }
 }
 

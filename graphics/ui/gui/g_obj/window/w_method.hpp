@@ -80,8 +80,8 @@ GUI_API void set_ColortablePtr_UseDithermap(WinRec_tag* window, Colortable_tag* 
 /// Gives the slot those of `colors` that are not gotten, if there are any. None may be null.
 GUI_API void wm_AllocateFixedColors(WinRec_tag* window, Color_tag** colors, int count, Colortable_tag* table);
 /// Gives the slot those of `colors` that are gotten, if there are any, and then clears their flags. When memory is
-/// exhausted it gives them one at a time and leaves the flags to the slot. Null colours, and a window without a table,
-/// are ignored.
+/// exhausted it gives them one at a time, clearing each flag after its call. Null colours, and a window without a
+/// table, are ignored.
 GUI_API void wm_DeallocateFixedColors(WinRec_tag* window, Color_tag** colors, int count, Colortable_tag* table);
 
 /// The table has the new values by the time that the slot is called.
