@@ -95,6 +95,9 @@ OwnedArray copyOf(const vxArray_tag* source, Depth depth) {
 
 }  // namespace
 
+// The embedded host has no object system, so an object or an opaque value is of the class that it was made with.
+vxClassID vxArray_tag::_get_class_id_non_trivial() const noexcept { return classID; }
+
 void matrix::destroyArray(vxArray_tag* array) noexcept {
   if (!array) return;
   for (vxArray_tag* held : heldArrays(array)) destroyArray(held);

@@ -12,6 +12,8 @@
 /// unless they say so. Threads may read one array together, and may each do as they like with their own shared copy
 /// short of writing to its data.
 struct vxArray_tag {
+  /// From `vxClassID::Opaque` up, a real host keeps the class with the object system, and the library asks
+  /// `_get_class_id_non_trivial` for it.
   vxClassID classID;
   vxComplexity complexity;
   int scope;
@@ -24,6 +26,9 @@ struct vxArray_tag {
   void* data;
   /// Of a structure: a cell array of the names of its fields.
   vxArray_tag* fieldNames;
+
+  /// The class of an array whose stored class is `vxClassID::Opaque` or above.
+  GUI_HOST_API vxClassID _get_class_id_non_trivial() const noexcept;
 };
 
 inline vxClassID vxGetClassID(const vxArray_tag* array) noexcept { return array->classID; }

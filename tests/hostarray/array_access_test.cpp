@@ -73,6 +73,18 @@ TEST(VisitNumeric, TakesLogicalOnlyWhenAskedAndNoOtherClass) {
   }
 }
 
+/// Opens the class look-up of the dispatchers to the test below.
+struct ClassReader : vq::TL::detail::ArrayDispatcherBase {
+  using ArrayDispatcherBase::getClassID;
+};
+
+TEST(ArrayDispatcherBase, ReadsTheStoredClassOrAsksTheHostForObjects) {
+  for (const int number : {0, 1, 6, 15, 16, 17, 18}) {
+    const ArrayPtr array(vxCreateNumericMatrix(1, 1, vxClassID{number}, vxComplexity::Real));
+    EXPECT_EQ(ClassReader::getClassID(array.get()), vxClassID{number}) << number;
+  }
+}
+
 TEST(AutoPtr, DestroysEachArrayExactlyOnce) {
   static_assert(!std::is_copy_constructible_v<ArrayPtr> && !std::is_copy_assignable_v<ArrayPtr>);
   const test_support::LeakCheck leakCheck;

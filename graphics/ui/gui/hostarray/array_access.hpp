@@ -66,7 +66,10 @@ namespace vq::TL::detail {
 /// The base of whatever chooses its code by an array's class.
 class ArrayDispatcherBase {
  protected:
-  static vxClassID getClassID(const vxArray_tag* array) noexcept { return vxGetClassID(array); }
+  /// The class that the array stores, unless only the host knows it. The array must not be null.
+  static vxClassID getClassID(const vxArray_tag* array) noexcept {
+    return array->classID < vxClassID::Opaque ? array->classID : array->_get_class_id_non_trivial();
+  }
 };
 
 class ElementDispatcher : ArrayDispatcherBase {
