@@ -13,6 +13,9 @@ using M = Matrix4x4d;
 
 Point3d projected(const M& m, const Point3d& p) { return transform(m, p).project(); }
 
+constexpr double kCounting[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+static_assert(M(kCounting) * M() == M(kCounting) && (M(kCounting) * M(kCounting)).get(1, 1) == 90);
+
 TEST(Matrix, StoresColumnsAndAppliesTheRightFactorFirst) {
   M m = M::createTranslation({1, 2, 3});
   EXPECT_EQ(m.get(2, 4), 2);
@@ -27,9 +30,17 @@ TEST(Matrix, InverseAndUntransformUndoRandomMatrices) {
   std::mt19937 random(1);
   std::uniform_real_distribution<double> uniform(-1, 1);
   for (int round = 0; round < 200; ++round) {
-    double values[16];
+    double values[17];
     for (double& value : values) value = uniform(random);
     const M m(values);
+    const M product = m * M::createFromPointer(values + 1);
+    for (int i = 1; i <= 4; ++i) {
+      for (int j = 1; j <= 4; ++j) {
+        const double sum = m.get(i, 1) * values[1 + 4 * (j - 1)] + m.get(i, 2) * values[2 + 4 * (j - 1)] +
+                           m.get(i, 3) * values[3 + 4 * (j - 1)] + m.get(i, 4) * values[4 + 4 * (j - 1)];
+        ASSERT_EQ(product.get(i, j), sum) << i << ", " << j;
+      }
+    }
     M inverse = m;
     inverse.invert();
     EXPECT_NEARLY_EQ(m * inverse, M());

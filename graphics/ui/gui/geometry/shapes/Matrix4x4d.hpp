@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "gui/export.hpp"
 #include "gui/geometry/shapes/Point.hpp"
@@ -100,10 +102,28 @@ class GUI_API Matrix4x4d {
 
 constexpr Matrix4x4d operator*(const Matrix4x4d& a, const Matrix4x4d& b) noexcept {
   Matrix4x4d product;
-  for (std::size_t column = 0; column < 4; ++column) {
-    for (std::size_t row = 0; row < 4; ++row) {
-      product.at(row, column) = a.rowTimes(row, b.at(0, column), b.at(1, column), b.at(2, column), b.at(3, column));
+  if (std::is_constant_evaluated()) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      for (std::size_t row = 0; row < 4; ++row) {
+        product.at(row, column) = a.rowTimes(row, b.at(0, column), b.at(1, column), b.at(2, column), b.at(3, column));
+      }
     }
+    return product;
+  }
+  // The same sums, two rows at a time: a column of the product adds up the columns of `a`, each scaled by one value of
+  // `b`, which the compiler cannot vectorize as well by itself.
+  using Pair [[gnu::vector_size(2 * sizeof(double))]] = double;
+  Pair halves[4][2];
+  std::memcpy(halves, a.values_.data(), sizeof halves);
+  for (std::size_t column = 0; column < 4; ++column) {
+    Pair top = halves[0][0] * b.at(0, column);
+    Pair bottom = halves[0][1] * b.at(0, column);
+    for (std::size_t k = 1; k < 4; ++k) {
+      top += halves[k][0] * b.at(k, column);
+      bottom += halves[k][1] * b.at(k, column);
+    }
+    std::memcpy(&product.at(0, column), &top, sizeof top);
+    std::memcpy(&product.at(2, column), &bottom, sizeof bottom);
   }
   return product;
 }
