@@ -43,7 +43,7 @@ TEST(DataExtents, CountZeroAsNeitherSign) {
 TEST(DataExtents, RefuseValuesThatContradictEachOther) {
   const double cases[][4] = {{-1, kNaN, 0.5, 1}, {-1, -2, 0.5, 1}, {1, kNaN, 2, 3},    {1, -1, 1, 3},
                              {0, kNaN, 0, 3},    {0, kNaN, 4, 3},  {-3, -2, kNaN, -1}, {-3, 0, kNaN, 0},
-                             {-3, -4, kNaN, 0},  {-3, -1, 1, 0},   {1, kNaN, 1, kInf}};
+                             {-3, -4, kNaN, 0},  {-3, -1, 1, 0},   {1, kNaN, 1, kInf}, {0, kNaN, kNaN, -1}};
   for (const auto& [min, maxNegative, minPositive, max] : cases) {
     EXPECT_THROW(DataExtents(min, maxNegative, minPositive, max), InvalidDataExtentsException)
         << min << ' ' << maxNegative << ' ' << minPositive << ' ' << max;

@@ -13,7 +13,8 @@ bool isConsistentAboveZero(double min, double maxNegative, double minPositive, d
 }
 
 bool isConsistent(double min, double maxNegative, double minPositive, double max) {
-  if (!isFinite(min) || !isFinite(max)) return false;
+  // Without the order test, a range from 0 down to a negative maximum would pass the tests of its sides below.
+  if (!isFinite(min) || !isFinite(max) || min > max) return false;
   if (min >= 0) return isConsistentAboveZero(min, maxNegative, minPositive, max);
   if (max <= 0) return isConsistentAboveZero(-max, -minPositive, -maxNegative, -min);
   return min <= maxNegative && maxNegative <= minPositive && minPositive <= max;
