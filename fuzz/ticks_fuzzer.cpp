@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "fuzz/require.hpp"
 #include "gui/g_util/tickpick_utils.hpp"
 #include "host/Session.hpp"
 #include "tests/support/StoredAxis.hpp"
@@ -13,6 +13,7 @@
 namespace {
 
 using namespace gui_objects::tickpicker;
+using fuzz::require;
 
 struct Input {
   double lower;
@@ -28,10 +29,6 @@ struct Input {
   /// Unless it is 0, the upper limit lies this many doubles above the lower one, which chance would never bring about.
   std::uint8_t zoom;
 };
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 StoredAxis makeAxis(const Input& input) {
   double upper = input.zoom == 0 ? input.upper : input.lower;

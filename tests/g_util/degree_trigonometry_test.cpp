@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <gmock/gmock.h>
+
 #include "tests/support/testing.hpp"
 
 namespace gui_objects::camera_utils {
@@ -12,6 +14,23 @@ namespace {
 double referenceSine(long double degrees) {
   return std::fmod(degrees, 180) == 0 ? 0
                                       : static_cast<double>(std::sin(degrees * std::numbers::pi_v<long double> / 180));
+}
+
+TEST(DegreeTrigonometry, ReducesExactlyToQuartersAndMultiplesOf15) {
+  struct Case {
+    double degrees;
+    int code;
+    double rest;
+  };
+  const Case cases[] = {{370, 0, 10},     {100, 1, 10},  {-170, -2, 10}, {-100, -1, -10}, {135.5, 2, -44.5},
+                        {-540, 88, -180}, {15, 101, 15}, {-0.0, 100, -0.0}, {kNaN, 0, kNaN}};
+  for (const Case& c : cases) {
+    double pair[2];
+    EXPECT_EQ(reduceDegrees(c.degrees, pair), c.code) << c.degrees;
+    EXPECT_THAT(pair, testing::ElementsAre(testing::NanSensitiveDoubleEq(c.rest * 0.017453292519943295),
+                                           testing::NanSensitiveDoubleEq(c.rest * 2.9486522708701687e-19)))
+        << c.degrees;
+  }
 }
 
 TEST(DegreeTrigonometry, IsCorrectlyRoundedAtMultiplesOf15AndCloseBetween) {

@@ -115,14 +115,17 @@ Bytes readByteLines(std::istream& stream, std::size_t size) {
 
 }  // namespace
 
-CData::CData(std::size_t width, std::size_t height, const std::uint8_t* data) {
-  adopt(width, height, makeBuffer(bufferSizeOf(width, height), data));
+CData::CData(std::size_t width, std::size_t height, const std::uint8_t* data) : width_(width), height_(height) {
+  allocAndSetFData(bufferSizeOf(width, height), data);
 }
 
 CData::CData(const CData& other) : CData(other.width_, other.height_, other.getData()) {}
 
 CData& CData::operator=(const CData& other) {
-  if (this != &other) adopt(other.width_, other.height_, makeBuffer(other.bufferSize_, other.getData()));
+  if (this == &other) return *this;
+  allocAndSetFData(other.bufferSize_, other.getData());
+  width_ = other.width_;
+  height_ = other.height_;
   return *this;
 }
 
@@ -154,6 +157,11 @@ vxArray_tag* CData::convertToVxArray() const {
 void CData::toString() const {
   utPrintf("%u - W: %u H: %u size: %u data: %u (%s)\n", lowHalf(this), lowHalf(width_), lowHalf(height_),
            lowHalf(bufferSize_), lowHalf(getData()), data_ ? "not null" : "null");
+}
+
+void CData::allocAndSetFData(std::size_t size, const std::uint8_t* source) {
+  data_ = makeBuffer(size, source);
+  bufferSize_ = size;
 }
 
 void CData::adopt(std::size_t width, std::size_t height, Buffer buffer) noexcept {

@@ -64,6 +64,10 @@ class GUI_API CData {
  private:
   using Buffer = host::UtPtr<std::uint8_t[]>;
 
+  /// Replaces the buffer with one of `size` bytes, copied from `source` or else zero; none for a size of 0. The old
+  /// buffer is freed only once the new one is there.
+  void allocAndSetFData(std::size_t size, const std::uint8_t* source);
+  /// Takes over the buffer of an image of that size, already filled.
   void adopt(std::size_t width, std::size_t height, Buffer buffer) noexcept;
   std::ostream& serialize(std::ostream& stream) const;
   std::istream& unserialize(std::istream& stream);

@@ -210,23 +210,30 @@ class Tracer {
 
   /// Appends the line that enters a cell through `start`, if there is one and it is new.
   void cont_start(CellSide start) {
-    if (isUsed(start.edge()) || !cont_intercept(start.edge(), workSpace_.points[0])) return;
-    markUsed(start.edge());
+    if (get_used_flag(start.edge()) || !cont_intercept(start.edge(), workSpace_.points[0])) return;
+    set_used_flag(start.edge());
     pointCount_ = 1;
     if (follow(start)) result_.append(level_.value, checkedSizeToInt(pointCount_), workSpace_.points.get());
   }
 
   /// Adds points until the line meets a gap, a used edge or the border. False when the user interrupts it.
   bool follow(CellSide at) {
-    for (std::size_t step = 0; isInGrid(at); ++step, at = at.across()) {
+    for (std::size_t step = 0;; ++step) {
       if (step % kStepsBetweenPolls == 0 && utIsInterruptPending()) return false;
       Real_point point;
       if (!cont_ambig(at, point)) break;
       addPoint(point);
-      if (isUsed(at.edge())) break;
-      markUsed(at.edge());
+      if (get_used_flag(at.edge())) break;
+      set_used_flag(at.edge());
+      if (!next_box(at)) break;
     }
     return true;
+  }
+
+  /// Moves `at` across its side into the neighbouring cell. False when that lies beyond the border.
+  bool next_box(CellSide& at) const noexcept {
+    at = at.across();
+    return isInGrid(at);
   }
 
   /// Turns `at` from the side where a line enters a cell to the side where it leaves, at `point`: the next one around
@@ -292,9 +299,11 @@ class Tracer {
     for (Run& run : runs_) run.used[kAlongColumn] = run.used[kAlongRow] = 0;
   }
 
-  bool isUsed(Edge edge) const noexcept { return (usedFlags(edge) & bitOf(indexOf(edge))) != 0; }
-  void markUsed(Edge edge) noexcept { usedFlags(edge) |= bitOf(indexOf(edge)); }
-  Run::Mask& usedFlags(Edge edge) const noexcept { return runs_[runOf(indexOf(edge))].used[edge.direction]; }
+  bool get_used_flag(Edge edge) const noexcept { return (get_pflag(edge) & getMask(edge)) != 0; }
+  void set_used_flag(Edge edge) noexcept { get_pflag(edge) |= getMask(edge); }
+  /// The flags of the edges in `edge`'s direction that start in its run.
+  Run::Mask& get_pflag(Edge edge) const noexcept { return runs_[runOf(indexOf(edge))].used[edge.direction]; }
+  Run::Mask getMask(Edge edge) const noexcept { return bitOf(indexOf(edge)); }
 
   bool isInGrid(CellSide cell) const noexcept {
     return cell.i >= 0 && cell.i < grid_.m - 1 && cell.j >= 0 && cell.j < grid_.n - 1;

@@ -74,11 +74,17 @@ bool setViewByCamera(CameraModeProxy& proxy, const Point3d& center) {
   return is2D(azimuth, elevation);
 }
 
+/// Asks the proxy in a fixed order, which the order of a call's arguments would leave to the compiler.
 Vector3d automaticUpVector(const CameraModeProxy& proxy, bool viewIs2D) {
   constexpr int kZAxis = 2;
-  if (viewIs2D) return chooseUpVector2D(proxy.getViewAzimuth(), proxy.getViewElevation());
-  const Vector3d up = chooseUpVector3D(proxy.getCameraTarget() - proxy.getCameraPosition(), proxy.isAxisReverse(kZAxis),
-                                       proxy.getViewAzimuth());
+  if (viewIs2D) {
+    const double azimuth = proxy.getViewAzimuth();
+    return chooseUpVector2D(azimuth, proxy.getViewElevation());
+  }
+  const Point3d target = proxy.getCameraTarget();
+  const Vector3d direction = target - proxy.getCameraPosition();
+  const bool zIsReversed = proxy.isAxisReverse(kZAxis);
+  const Vector3d up = chooseUpVector3D(direction, zIsReversed, proxy.getViewAzimuth());
   // Only a vector between two axes changes its direction with their ranges.
   return up.getZ() == 0 && up.getX() != 0 && up.getY() != 0 ? timesRanges(proxy, up) : up;
 }

@@ -87,7 +87,9 @@ inline double cosd(double degrees) noexcept {
 inline double sineFromRightAngle(double degrees, int quarterTurns) noexcept {
   const double quadrant = roundHalfAway(degrees / 90);
   const double rest = toRadians(degrees - quadrant * 90);
-  return turnedSine(saturatingCast<int>(std::fmod(quadrant, 4)) + quarterTurns, fdlibm::sin(rest), fdlibm::cos(rest));
+  // A turn counts only by its lowest two bits. Without the others, the sum cannot overflow for NaN.
+  const int turns = truncateToInt(std::fmod(quadrant, 4)) & 3;
+  return turnedSine(turns + quarterTurns, fdlibm::sin(rest), fdlibm::cos(rest));
 }
 
 /// These two are exact only at the multiples of 90°.

@@ -29,6 +29,13 @@ OwnedArray createDoubles(std::initializer_list<std::size_t> dimensions) {
   return matrix::detail::do_create_numeric(dimensions, vxClassID::Double, vxComplexity::Real);
 }
 
+/// Element `index` of a numeric or logical array: exact, except that a 64-bit integer beyond 2⁵³ becomes the nearest
+/// double. Each array is read in its own type, so the class is tested once and not for every element.
+template <class Values>
+double readElementAsDouble(const Values& values, std::size_t index) noexcept {
+  return values.asDouble(index);
+}
+
 /// Writes the vertex number of each corner, face after face, to `corners`.
 template <class Entries>
 void walkFaces(Entries entries, std::size_t faceCount, double vertexCount, std::span<double> corners) {
@@ -38,7 +45,7 @@ void walkFaces(Entries entries, std::size_t faceCount, double vertexCount, std::
     double vertex = kNoVertex;
     std::size_t corner = 0;
     for (; corner < cornerCount; ++corner) {
-      const double entry = entries.asDouble(corner * faceCount + face);
+      const double entry = readElementAsDouble(entries, corner * faceCount + face);
       if (entry < 1) throwError<InvalidArrayShapeException>();
       if (isNaN(entry) || entry > vertexCount) break;
       column[corner] = vertex = entry;
@@ -51,7 +58,7 @@ void walkFaces(Entries entries, std::size_t faceCount, double vertexCount, std::
 template <class Values>
 void lookUpVertices(std::span<const double> corners, Values values, std::span<double> plane) noexcept {
   std::ranges::transform(corners, plane.begin(), [values](double vertex) {
-    return vertex == kNoVertex ? 0 : values.asDouble(static_cast<std::size_t>(vertex) - 1);
+    return vertex == kNoVertex ? 0 : readElementAsDouble(values, static_cast<std::size_t>(vertex) - 1);
   });
 }
 
@@ -155,7 +162,7 @@ std::span<double> columnOf(vxArray_tag* matrix, std::size_t column) noexcept {
 template <class Values>
 void fillColumn(std::span<double> column, Values values) noexcept {
   const std::size_t count = std::min(column.size(), values.size());
-  for (std::size_t i = 0; i < count; ++i) column[i] = values.asDouble(i);
+  for (std::size_t i = 0; i < count; ++i) column[i] = readElementAsDouble(values, i);
   std::ranges::fill(column.subspan(count), kMissing);
 }
 

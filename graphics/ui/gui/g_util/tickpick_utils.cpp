@@ -56,9 +56,10 @@ PickedTicks pickTicks(AxisDescriptor& desc, AxisType axis, int lowBound, int hig
   const AxisScale scale = desc.getAxisScale(axis);
   if (scale == AxisScale::Linear) {
     ticks.count = pickBiasedTickAndLimits(axis, &ends.lower, &ends.upper, counts.min, counts.max, lowBound, highBound);
-  } else if (scale == AxisScale::Log && (ends.lower > 0 || ends.upper < 0)) {
-    if (ends.lower <= 0) ends = ends.negated();
-    ticks.count = calculateLogTicks(&ends.lower, &ends.upper, counts.max, LimitType::Exponents);
+  } else if (scale == AxisScale::Log) {
+    // Limits on both sides of zero, or NaN, have no decades to choose.
+    if (ends.lower <= 0 && ends.upper < 0) ends = ends.negated();
+    if (ends.lower > 0) ticks.count = calculateLogTicks(&ends.lower, &ends.upper, counts.max, LimitType::Exponents);
   }
   return ticks;
 }
