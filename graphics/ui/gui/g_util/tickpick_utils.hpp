@@ -54,7 +54,7 @@ GUI_API int calculateLogTicks(double* lower, double* upper, int maxTicks, LimitT
 /// grows with it; the record never counts more ticks than the descriptor does. On a log axis `first` and `last` are
 /// exponents, ticks beyond the limits are left out, a range with less than two whole exponents gets the one that it has
 /// or else round fractional ones, and the descriptor is told the record's count. Any other scale gives an empty record.
-/// Throws `foundation::core::except::bad_alloc`.
+/// Throws `foundation::core::except::bad_alloc`, and the "p64bitsize" error for a count too close to 2³¹ to be counted.
 [[nodiscard]] GUI_API NReals* calculateTickMarkPos(AxisDescriptor& desc, AxisType axis, int count, double first,
                                                    double last, double lower, double upper, AxisScale scale);
 
