@@ -106,13 +106,16 @@ class MarkupReader {
   void readScript(const State& state) {
     if (in_.skip(u"{")) {
       readGroup(state);
-    } else if (in_.skip(u"\\")) {
-      addSymbol(in_.takeCommandName(), state);
-    } else if (in_.atEnd() || isMarkup(in_.peek())) {
-      throw Fault::BadArgument;
     } else {
-      addText(in_.takeCharacter(), state);
+      addText(readSign(), state);
     }
+  }
+
+  /// One character, or the sign that a command names.
+  std::u16string_view readSign() {
+    if (in_.skip(u"\\")) return signNamed(in_.takeCommandName());
+    if (in_.atEnd() || isMarkup(in_.peek())) throw Fault::BadArgument;
+    return in_.takeCharacter();
   }
 
   void readCommand(State& state) {
@@ -123,9 +126,19 @@ class MarkupReader {
       state.style.color = readColor();
     } else if (changeShape(name, state.style.font)) {
       skipSpaces();
+    } else if (name == u"not") {
+      addNegated(state);
     } else {
-      addSymbol(name, state);
+      addText(signNamed(name), state);
     }
+  }
+
+  /// A combining mark strikes through the character before it, so the slash follows the sign that it negates.
+  void addNegated(const State& state) {
+    skipSpaces();
+    std::u16string negated(readSign());
+    negated += findSymbol(u"not")->character;
+    addText(negated, state);
   }
 
   static bool changeShape(std::u16string_view name, RunFont& font) {
@@ -175,11 +188,12 @@ class MarkupReader {
     return number;
   }
 
-  void addSymbol(std::u16string_view name, const State& state) {
-    if (name.size() == 1 && isMarkup(name.front())) return addText(name, state);
+  /// An escaped markup character stands for itself.
+  std::u16string_view signNamed(std::u16string_view name) {
+    if (name.size() == 1 && isMarkup(name.front())) return name;
     const Symbol* const symbol = findSymbol(name);
     if (!symbol) throw Fault::UnknownCommand;
-    addText({&symbol->character, 1}, state);
+    return {&symbol->character, 1};
   }
 
   void addText(std::u16string_view text, const State& state) {

@@ -8,10 +8,10 @@
 /// The TeX subset of plot labels, set in the caller's own fonts. The host instantiates its templates for UTF-16 only,
 /// so here they are plain classes.
 ///
-/// It knows `^` and `_`, braces, the escapes `\\ \{ \} \^ \_`, Greek letters and mathematical signs by name,
-/// `\bf`, `\it`, `\rm`, `\fontsize{points}` and `\color[rgb]{r,g,b}`. A command's name takes in all the letters after
-/// it (write `\mu{}m`). Spaces are kept, except after `\bf`, `\it` and `\rm`. A change of font or colour lasts to the
-/// end of its group or line.
+/// It knows `^` and `_`, braces, the escapes `\\ \{ \} \^ \_`, Greek letters and mathematical signs by name, `\not`
+/// before a sign, `\bf`, `\it`, `\rm`, `\fontsize{points}` and `\color[rgb]{r,g,b}`. A command's name takes in all the
+/// letters after it (write `\mu{}m`). Spaces are kept, except after `\bf`, `\it`, `\rm` and `\not`. A change of font or
+/// colour lasts to the end of its group or line.
 namespace zqtex {
 
 enum class TexTextHorzAlign : std::int32_t { Left, Center, Right };
