@@ -27,7 +27,7 @@ struct GlyphMetrics {
 };
 
 struct FaceMetrics {
-  const char* name;
+  char name[9];  ///< An array, so that the table needs no relocation when the library is loaded.
   FontUnits space;
   FontUnits xHeight;
   FontUnits quad;
