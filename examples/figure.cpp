@@ -105,13 +105,14 @@ Color3d shade(const Point3d& center, Vector3d normal, const Vector3d& toViewer, 
       .asColor3d();
 }
 
-/// The viewer stands at low x and low y, so painting from the high ones puts near faces over far ones.
+/// The viewer stands at low x and lower y, so painting from the high ones puts near faces over far ones. Depth changes
+/// faster along y, so that is the outer loop: two faces that are a step apart on each axis then come in depth order.
 void drawSurface(Canvas& canvas, const Axes& axes, std::span<const double> z) {
   const auto at = [&](int column, int row) {
     return Point3d(kSurfaceGrid[column], -kSurfaceGrid[row], z[column * kSurfaceGrid.size + row]);
   };
-  for (int column = kSurfaceGrid.size - 1; column > 0; --column) {
-    for (int row = 1; row < kSurfaceGrid.size; ++row) {
+  for (int row = 1; row < kSurfaceGrid.size; ++row) {
+    for (int column = kSurfaceGrid.size - 1; column > 0; --column) {
       const Point3d face[] = {at(column - 1, row), at(column, row), at(column, row - 1), at(column - 1, row - 1)};
       Point3d unit[4];
       std::ranges::transform(face, unit, [&](const Point3d& p) { return axes.normalize(p); });
