@@ -22,7 +22,7 @@ TEST(DegreeTrigonometry, ReducesExactlyToQuartersAndMultiplesOf15) {
     int code;
     double rest;
   };
-  const Case cases[] = {{370, 0, 10},     {100, 1, 10},  {-170, -2, 10}, {-100, -1, -10}, {135.5, 2, -44.5},
+  const Case cases[] = {{370, 0, 10},     {100, 1, 10},  {-170, -2, 10},    {-100, -1, -10}, {135.5, 2, -44.5},
                         {-540, 88, -180}, {15, 101, 15}, {-0.0, 100, -0.0}, {kNaN, 0, kNaN}};
   for (const Case& c : cases) {
     double pair[2];
