@@ -1,11 +1,10 @@
 // Opens the library at run time, as a host that loads its graphics on demand would, and closes it again.
 
-#include <dlfcn.h>
-
 #include <memory>
 #include <thread>
 #include <utility>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "gui/g_obj/tasks/asynctask.hpp"
