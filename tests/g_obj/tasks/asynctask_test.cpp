@@ -161,6 +161,21 @@ TEST_F(AsyncTask, ResultIsCutOffFromTheDataOfTheTask) {
   EXPECT_EQ(valueOf(future->get()), 1);
 }
 
+TEST_F(AsyncTask, ProviderHandsOutWhatTheTaskReturnedWhateverItsOwnerChangesLater) {
+  const OwnedArray original = scalar(1);
+  const auto provider =
+      asyncdataprovider::create(heldTask([&] { return matrix::detail::do_shared_copy(original.get()); }));
+  std::vector<OwnedArray> handedOut;
+  const auto keep = [&](OwnedArray array) { handedOut.push_back(std::move(array)); };
+  provider->requestData(keep);
+  finishTasks();
+  valueOf(original) = 2;
+  provider->requestData(keep);
+  handedOut.push_back(provider->getData());
+  ASSERT_EQ(handedOut.size(), 3U);
+  for (const OwnedArray& array : handedOut) EXPECT_EQ(valueOf(array), 1) << &array - handedOut.data();
+}
+
 TEST_F(AsyncTask, FailedAllocationReachesTheCaller) {
   test_support::expectEachAllocationFailureThrows<std::bad_alloc>(session, [] {
     const auto provider = asyncdataprovider::create(taskOf(kInline, [] { return scalar(1); }));

@@ -30,19 +30,18 @@ class TaskRunnableTaskFuture final : public TaskFuture, public taskqueue::Runnab
   explicit TaskRunnableTaskFuture(std::unique_ptr<Task> task) noexcept : task_(std::move(task)) {}
 
   void run() override {
-    OwnedArray result;
     OwnedArray stored;
     try {
-      result = task_->execute();
-      // The result may share its data with arrays that the task's owner goes on to change.
-      if (result) stored = do_deep_copy(result.get());
+      // The result may share its data with arrays that the task's owner goes on to change, so every function is
+      // handed a share of the copy instead.
+      if (const OwnedArray result = task_->execute()) stored = do_deep_copy(result.get());
     } catch (...) {
       complete(nullptr, std::current_exception());
       throw;
     }
     for (const ReadyFunction& function : complete(std::move(stored), nullptr)) {
       try {
-        function(share(result));
+        function(share(value_));
       } catch (...) {
         taskqueue::logCurrentException();
       }
