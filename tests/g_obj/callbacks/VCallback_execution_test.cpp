@@ -1,4 +1,5 @@
 #include <functional>
+#include <latch>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "gui/g_obj/callbacks/distributor_glue.hpp"
 #include "gui/g_obj/callbacks/error_services.hpp"
 #include "host/runtime/VirtualMachine.hpp"
 #include "host/runtime/requests.hpp"
@@ -220,6 +222,28 @@ TEST_F(Execution, CallbackRunsOnTheMachineThatMadeIt) {
   second->run([&] { EXPECT_THROW(run(theirs), Unlisted); });
   second.reset();
   EXPECT_FALSE(run(theirs));
+}
+
+TEST_F(Execution, ReferencesMayBeTakenOnTheCallersMachineWhileAnotherRunsTheCallback) {
+  host::VirtualMachine second;
+  CallbackPtr theirs;
+  second.run([&] { theirs.reset(byName->clone()); });
+  const auto own = vrt::Factory::getCurrentLocalVRT();
+  std::latch started(1);
+  define([&] {
+    // The caller serves this while it waits, and so takes and drops references as this thread drops that of the run.
+    cmddistributor::runOnCmdDistributor(
+        own,
+        [&] {
+          started.count_down();
+          for (int i = 0; i < 1000; ++i) DestroyVCallback(GetVCallbackReference(theirs.get()));
+        },
+        {}, vrt::detail::createID());
+    started.wait();
+  });
+  EXPECT_FALSE(run(theirs));
+  // A lost update would have freed it by now, or would leak it.
+  EXPECT_TRUE(theirs->isExecutable());
 }
 
 TEST(ExecutionWithoutMachine, DoesNotStart) {

@@ -195,7 +195,8 @@ void VCallback::setCallbackObject(vxArray_tag* object) {
 void* VCallback::operator new(std::size_t size) { return utCallocWithCheck(size, 1); }
 
 void VCallback::operator delete(VCallback* callback, std::destroying_delete_t) noexcept {
-  if (!callback || --callback->referenceCount_ > 0) return;
+  // The last owner must see all that the others did to the callback before they let go.
+  if (!callback || callback->referenceCount_.fetch_sub(1, std::memory_order_acq_rel) > 1) return;
   // A subclass may have other bases before this one.
   void* const storage = dynamic_cast<void*>(callback);
   callback->~VCallback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -21,8 +22,9 @@ class VRT;
 /// A callback in the host language: a text to evaluate in the base workspace, or a function that is called with a
 /// source, an event and any extra arguments. It belongs to the virtual machine that was current when it was made.
 ///
-/// It counts its references, and `delete` drops one: only the last destroys it. It is not locked. Whatever makes or
-/// converts one throws `foundation::core::except::bad_alloc` when the host's memory is exhausted.
+/// It counts its references, and `delete` drops one: only the last destroys it. The count may change on any thread,
+/// for a run on another machine drops its reference there; nothing else is locked. Whatever makes or converts one
+/// throws `foundation::core::except::bad_alloc` when the host's memory is exhausted.
 class GUI_API VCallback {
  public:
   using Envelope = Zelquor::VException::VExceptionEnvelope;
@@ -87,7 +89,7 @@ class GUI_API VCallback {
 
   /// Adds a reference.
   VCallback* getReference() noexcept {
-    ++referenceCount_;
+    referenceCount_.fetch_add(1, std::memory_order_relaxed);
     return this;
   }
 
@@ -138,7 +140,7 @@ class GUI_API VCallback {
   /// It owns the arrays as well.
   host::UtPtr<vxArray_tag*[]> arguments_;
   int argumentCount_ = 0;
-  mutable int referenceCount_ = 1;
+  mutable std::atomic<int> referenceCount_ = 1;
   std::weak_ptr<vrt::VRT> machine_;
   mutable host::UtPtr<char> exceptionID_;
   mutable SavedException saved_;

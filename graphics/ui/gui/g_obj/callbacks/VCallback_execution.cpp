@@ -33,7 +33,7 @@ bool VCallback::execute(vxArray_tag* source, vxArray_tag* event) const {
 
 bool VCallback::executeImpl(vxArray_tag* source, vxArray_tag* event) const {
   // The run may well make the owner let go of this callback.
-  ++referenceCount_;
+  referenceCount_.fetch_add(1, std::memory_order_relaxed);
   const std::unique_ptr<const VCallback> reference(this);
 
   const bool failed = text_ ? _execute(source, {}) : executeFunction(source, event);
