@@ -36,6 +36,9 @@ constexpr Alias afmFontAliasTable[] = {{"Arial", kHelvetica},
                                        {"TimesNewRoman", kTimes},
                                        {"NewCenturySchoolbook", kNewCenturySchoolbook}};
 
+/// What platforms call the narrow face, without the blank.
+constexpr std::string_view kPlatformNarrowFace = "HelveticaNarrow";
+
 /// Far longer than any name in the tables, so that what does not fit decides nothing.
 using NameBuffer = std::array<char, 128>;
 
@@ -54,8 +57,8 @@ bool beginsWith(std::string_view name, std::string_view beginning) noexcept {
 }
 
 std::optional<int> findRegularFace(std::string_view name) noexcept {
-  // Asked first, because its name also begins with that of the wide face.
-  if (beginsWith(name, regularName(kHelveticaNarrow))) return kHelveticaNarrow;
+  // Asked first, because both of its names also begin with that of the wide face.
+  if (beginsWith(name, regularName(kHelveticaNarrow)) || beginsWith(name, kPlatformNarrowFace)) return kHelveticaNarrow;
   for (int index = 0; index < kIndexCount; index += kStyleCount) {
     if (beginsWith(name, regularName(index)) || beginsWith(regularName(index), name)) return index;
   }
