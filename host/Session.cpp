@@ -51,10 +51,12 @@ Session::~Session() {
   detail::workspacePublications = 0;
 
   failAllocation(0);
+  raiseInterruptAtAllocation(0);
   clearInterrupt();
   setThreadCounts(detail::kAllProcessors, detail::kAllProcessors);
   setUpdateTraversalThreading(true);
   setGraphicsContext(0);
+  detail::objectClass = detail::kClassAsMade;
   detail::forgetRegisteredFunctions();
   detail::forgetUnregisteredFeatures();
   detail::forgetWaitLoopPlugin();
@@ -80,9 +82,13 @@ void Session::setUpdateTraversalThreading(bool supported) noexcept { detail::upd
 
 void Session::setGraphicsContext(std::size_t index) noexcept { detail::graphicsContextIndex = index; }
 
+void Session::setObjectClass(vxClassID classID) noexcept { detail::objectClass = static_cast<int>(classID); }
+
 void Session::raiseInterrupt() noexcept { detail::interruptPending = true; }
 
 void Session::clearInterrupt() noexcept { detail::interruptPending = false; }
+
+void Session::raiseInterruptAtAllocation(std::size_t n) noexcept { detail::allocationsUntilInterrupt = n; }
 
 void Session::captureOutput() { setCapturesOn(true); }
 

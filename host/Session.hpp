@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/array/class_id.hpp"
 #include "host/array/errors.hpp"
 #include "host/export.hpp"
 #include "host/foundation/log.hpp"
@@ -45,9 +46,16 @@ class GUI_HOST_API Session {
   /// Makes another graphics context current. The first is 0.
   void setGraphicsContext(std::size_t index) noexcept;
 
+  /// Makes `vxArray_tag::_get_class_id_non_trivial` answer `classID` for every array, as a host whose object system
+  /// knows better than the stored class would; until then it answers the class that the array was made with.
+  void setObjectClass(vxClassID classID) noexcept;
+
   /// Acts as the user's break key. The interrupt stays pending until it is thrown or cleared.
   void raiseInterrupt() noexcept;
   void clearInterrupt() noexcept;
+  /// Raises the interrupt at the `n`-th host allocation from now, which succeeds, as a break key pressed in the middle
+  /// of work would: 1 is the next, and 0 calls it off. Allocations count as for `failAllocation`.
+  void raiseInterruptAtAllocation(std::size_t n) noexcept;
 
   /// From now on console text, warnings and log records are kept for the three functions below, and not printed.
   void captureOutput();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/array/class_id.hpp"
 #include "host/array/errors.hpp"
 #include "host/foundation/log.hpp"
 #include "host/runtime/functions.hpp"
@@ -51,8 +52,13 @@ extern Capture<foundation::log::Record> logCapture;
 
 extern std::atomic<std::size_t> liveBlocks;
 extern std::atomic<std::size_t> liveArrays;
+/// Unless it is `kClassAsMade`, the class that `vxArray_tag::_get_class_id_non_trivial` gives every array.
+inline constexpr int kClassAsMade = -1;
+extern std::atomic<int> objectClass;
 /// Counts down with every allocation, and the one that takes it to 0 fails. It then stays at 0.
 extern std::atomic<std::size_t> allocationsUntilFailure;
+/// Counts down in the same way, and the allocation that takes it to 0 raises the interrupt.
+extern std::atomic<std::size_t> allocationsUntilInterrupt;
 
 extern std::atomic<bool> interruptPending;
 

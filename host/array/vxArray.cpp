@@ -18,6 +18,7 @@ using host::detail::heldArrays;
 using host::detail::holdsArrays;
 
 std::atomic<std::size_t> host::detail::liveArrays = 0;
+std::atomic<int> host::detail::objectClass = host::detail::kClassAsMade;
 
 namespace {
 
@@ -95,8 +96,12 @@ OwnedArray copyOf(const vxArray_tag* source, Depth depth) {
 
 }  // namespace
 
-// The embedded host has no object system, so an object or an opaque value is of the class that it was made with.
-vxClassID vxArray_tag::_get_class_id_non_trivial() const noexcept { return classID; }
+// The embedded host has no object system, so an object or an opaque value is of the class that it was made with,
+// unless a session says otherwise.
+vxClassID vxArray_tag::_get_class_id_non_trivial() const noexcept {
+  const int answer = host::detail::objectClass;
+  return answer == host::detail::kClassAsMade ? classID : vxClassID{answer};
+}
 
 void matrix::destroyArray(vxArray_tag* array) noexcept {
   if (!array) return;

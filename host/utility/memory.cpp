@@ -9,20 +9,24 @@
 
 std::atomic<std::size_t> host::detail::liveBlocks = 0;
 std::atomic<std::size_t> host::detail::allocationsUntilFailure = 0;
+std::atomic<std::size_t> host::detail::allocationsUntilInterrupt = 0;
 
 namespace {
 
 constexpr std::size_t kLargestBlock = std::numeric_limits<std::ptrdiff_t>::max();
 
-bool isChosenToFail() noexcept {
-  auto& countdown = host::detail::allocationsUntilFailure;
+/// Counts an allocation down, and is true for the one that takes `countdown` to 0.
+bool isChosen(std::atomic<std::size_t>& countdown) noexcept {
   std::size_t left = countdown.load(std::memory_order_relaxed);
   while (left != 0 && !countdown.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) {
   }
   return left == 1;
 }
 
-bool isGranted(std::size_t size) noexcept { return !isChosenToFail() && size <= kLargestBlock; }
+bool isGranted(std::size_t size) noexcept {
+  if (isChosen(host::detail::allocationsUntilInterrupt)) host::detail::interruptPending = true;
+  return !isChosen(host::detail::allocationsUntilFailure) && size <= kLargestBlock;
+}
 
 // The runtime may answer null to a request for no bytes, which would read as a failure.
 std::size_t atLeastOne(std::size_t size) noexcept { return std::max<std::size_t>(size, 1); }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/utility/interrupts.hpp"
 #include "tests/support/arrays.hpp"
 #include "tests/support/contours.hpp"
 #include "tests/support/testing.hpp"
@@ -169,13 +170,26 @@ TEST_F(ContourEngineInUse, NeedsDataAndAWorkSpaceAndReadsTheDataAnewEachTime) {
 }
 
 TEST_F(ContourEngineInUse, StopsForAnInterruptAndLeavesItPending) {
-  setData();
-  engine.allocWorkSpace(8);
-  session.raiseInterrupt();
-  EXPECT_THAT(plot(), testing::IsEmpty());
-  EXPECT_THAT(plot(), testing::IsEmpty());
-  session.clearInterrupt();
-  EXPECT_EQ(plot(), PlainTracer::trace(in));
+  // One line of 5000 points across two rows, in a work space that doubles 13 times while it is traced, from 1 point
+  // to 8192. The contour matrix takes the next two, once the line is finished.
+  constexpr std::size_t kColumns = 5000;
+  Doubles z(2 * kColumns, 0);
+  for (std::size_t j = 0; j < kColumns; ++j) z[2 * j + 1] = 2;
+  in = unitGrid(2, z, {1});
+  const Doubles line = PlainTracer::trace(in);
+  ASSERT_EQ(line.size(), 2 * (kColumns + 1));
+
+  ContourEngine wide(2, kColumns);
+  wide.setXYZPtrsAndZMinMax(in.x.data(), in.y.data(), in.z.data(), in.zMin, in.zMax);
+  for (std::size_t allocation = 1; allocation <= 15; ++allocation) {
+    wide.allocWorkSpace(1);
+    ContourResult result;
+    session.raiseInterruptAtAllocation(allocation);
+    wide.plotContours(in.levels.data(), 1, result);
+    EXPECT_EQ(takeMatrix(result), allocation <= 13 ? Doubles{} : line) << allocation;
+    EXPECT_TRUE(utIsInterruptPending()) << allocation;
+    session.clearInterrupt();
+  }
 }
 
 TEST_F(ContourEngineInUse, SurvivesEachAllocationFailure) {

@@ -13,6 +13,7 @@
 #include "gui/geometry/base/exceptions.hpp"
 #include "gui/hostarray/AutoPtr.hpp"
 #include "gui/hostarray/MatrixTraits.hpp"
+#include "host/Session.hpp"
 #include "tests/support/arrays.hpp"
 
 namespace gui_objects {
@@ -79,9 +80,11 @@ struct ClassReader : vq::TL::detail::ArrayDispatcherBase {
 };
 
 TEST(ArrayDispatcherBase, ReadsTheStoredClassOrAsksTheHostForObjects) {
+  host::Session session;
+  session.setObjectClass(vxClassID::Char);
   for (const int number : {0, 1, 6, 15, 16, 17, 18}) {
     const ArrayPtr array(vxCreateNumericMatrix(1, 1, vxClassID{number}, vxComplexity::Real));
-    EXPECT_EQ(ClassReader::getClassID(array.get()), vxClassID{number}) << number;
+    EXPECT_EQ(ClassReader::getClassID(array.get()), number < 17 ? vxClassID{number} : vxClassID::Char) << number;
   }
 }
 
