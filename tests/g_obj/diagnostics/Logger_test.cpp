@@ -85,23 +85,27 @@ TEST_F(Channels, LineGoesToBothOutputsAsJson) {
 
 TEST_F(Channels, IndentationLastsAsLongAsAnOutput) {
   logger.indent("a");
+  logger.setIndentString("a", "-");
   logger.enable("a", 0, false);
   EXPECT_TRUE(logger.isLiveOutputEnabled("a") && !logger.isHistoryEnabled("a"));
+  logger.indent("a");
+  logger.setHistoryEnabled("a", true, 5, false);
+  logger.setLiveOutputEnabled("a", false);
+  logEach("x");
+  logger.undent("a");
   logger.undent("a");
   logger.indent("a");
   logger.indent("a");
   logger.setIndentString("a", ">");
-  logger.setHistoryEnabled("a", true, 5, false);
-  logger.setLiveOutputEnabled("a", false);
-  logEach("x");
-  EXPECT_THAT(entries(), ElementsAre("1>>x"));
+  logEach("y");
+  EXPECT_THAT(entries(), ElementsAre("1  x", "1>>y"));
 
   logger.disable("a");
   EXPECT_EQ(logger.getMaxHistoryEntries("a"), 0U);
   logger.enable("a", 5, false);
   logger.indent("a");
-  logEach("y");
-  EXPECT_THAT(entries(), ElementsAre("1  y"));
+  logEach("z");
+  EXPECT_THAT(entries(), ElementsAre("1  z"));
 }
 
 TEST_F(Channels, LiveOutputAddsAndRemovesItsOwnRule) {
