@@ -71,10 +71,13 @@ TEST(Narrowing, TruncateToIntSaturatesAndReportsThroughErrno) {
     double value;
     int result, error;
   };
-  const Case cases[] = {{-2.7, -2, 0},           {2147483647.0, kIntMax, 0}, {2147483647.5, kIntMax, ERANGE},
-                        {-3e9, kIntMin, ERANGE}, {kNaN, kIntMax, EDOM},      {-2147483648.0, kIntMin, 0}};
+  // A value that neither the runtime nor the conversion gives, so that an errno left alone shows.
+  constexpr int kLeftAlone = -1;
+  const Case cases[] = {{-2.7, -2, kLeftAlone},          {2147483647.0, kIntMax, kLeftAlone},
+                        {2147483647.5, kIntMax, ERANGE}, {-3e9, kIntMin, ERANGE},
+                        {kNaN, kIntMax, EDOM},           {-2147483648.0, kIntMin, kLeftAlone}};
   for (const Case& c : cases) {
-    errno = 0;
+    errno = kLeftAlone;
     const int result = truncateToInt(c.value);
     EXPECT_EQ(errno, c.error) << c.value;
     EXPECT_EQ(result, c.result) << c.value;
