@@ -1,17 +1,22 @@
 #include "gui/g_obj/window/color_record.hpp"
 
+#include <cstddef>
+
 #include "gui/geometry/drawing/Color.hpp"
+#include "host/Session.hpp"
 #include "tests/support/testing.hpp"
 
 namespace gui_objects {
 namespace {
 
 TEST(ColorRecord, OutlivesDestructionWhileATableHoldsIt) {
+  const std::size_t blocks = host::liveAllocationCount();
   Color_tag* const held = Color3d(0.25, 0.5, 1).asColorPtr();
   EXPECT_EQ(get_ColorPtr_pixel(held), -1);
   set_ColorPtr_pixel(held, 7);
   held->gotten = true;
   destroy_ColorPtr(held);
+  ASSERT_EQ(host::liveAllocationCount(), blocks + 1);
 
   Color_tag* const copy = copy_ColorPtr(held);
   EXPECT_TRUE(Is_ColorPtrRGB_Equal(copy, 0.25, 0.5, 1));
@@ -22,6 +27,7 @@ TEST(ColorRecord, OutlivesDestructionWhileATableHoldsIt) {
 
   held->gotten = false;
   for (Color_tag* color : {held, copy, copy_ColorPtr(nullptr)}) destroy_ColorPtr(color);
+  EXPECT_EQ(host::liveAllocationCount(), blocks);
 }
 
 TEST(ColorRecord, ComparesExactlyOrWithinTolerance) {
