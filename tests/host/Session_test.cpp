@@ -35,6 +35,8 @@ TEST(Session, SettingsEndWithIt) {
     session.registerFunction("nothing", [](host::Outputs, host::Inputs) {});
     session.raiseInterrupt();
     session.failAllocation(1);
+    session.raiseInterruptAtAllocation(1);
+    session.setObjectClass(vxClassID::Char);
     EXPECT_EQ(services::threading::getNumComputationalThreads(), 0);
     EXPECT_EQ(services::threading::getMaxNumComputationalThreads(), 1000);
     EXPECT_FALSE(GraphicsState::isUpdateTraversalThreadingSupported());
@@ -49,6 +51,9 @@ TEST(Session, SettingsEndWithIt) {
   EXPECT_THROW(inCallFcn(0, nullptr, 0, nullptr, "nothing"), host::Error);
   EXPECT_FALSE(utIsInterruptPending());
   EXPECT_NE(host::UtPtr<void>(utMalloc(1)), nullptr);
+  EXPECT_FALSE(utIsInterruptPending());
+  const OwnedArray object(vxCreateNumericMatrix(1, 1, vxClassID::Object, vxComplexity::Real));
+  EXPECT_EQ(object->_get_class_id_non_trivial(), vxClassID::Object);
 }
 
 TEST(Session, FeatureOwnerHearsEverySettingInEverySession) {
@@ -100,7 +105,7 @@ TEST(Session, CapturesConsoleTextAndWarningsFromAnyThread) {
               ElementsAre(testing::FieldsAre("VORLAN:gui:handle:OutOfUniqueHandles", testing::HasSubstr(" "))));
 }
 
-TEST(Session, FailsExactlyTheChosenAllocationAndCountsTheRest) {
+TEST(Session, FailsOrInterruptsAtExactlyTheChosenAllocationAndCountsTheRest) {
   host::Session session;
   const std::size_t before = host::liveAllocationCount();
   session.failAllocation(2);
@@ -110,6 +115,12 @@ TEST(Session, FailsExactlyTheChosenAllocationAndCountsTheRest) {
   EXPECT_FALSE(session.isAllocationFailurePending());
   const host::VxPtr<void> third(vxMalloc(1));
   EXPECT_EQ(host::liveAllocationCount(), before + 2);
+
+  session.raiseInterruptAtAllocation(2);
+  const host::UtPtr<void> fourth(utMalloc(1));
+  EXPECT_FALSE(utIsInterruptPending());
+  const host::UtPtr<void> fifth(utMalloc(1));
+  EXPECT_TRUE(fifth && utIsInterruptPending());
 
   const std::size_t arraysBefore = host::liveArrayCount();
   const OwnedArray cells = test_support::makeCells({vxCreateString("a")});
