@@ -181,9 +181,11 @@ TEST_F(ContourEngineInUse, StopsForAnInterruptAndLeavesItPending) {
 
   ContourEngine wide(2, kColumns);
   wide.setXYZPtrsAndZMinMax(in.x.data(), in.y.data(), in.z.data(), in.zMin, in.zMax);
-  for (std::size_t allocation = 1; allocation <= 15; ++allocation) {
+  // At 0 the interrupt is raised before the call.
+  for (std::size_t allocation = 0; allocation <= 15; ++allocation) {
     wide.allocWorkSpace(1);
     ContourResult result;
+    if (allocation == 0) session.raiseInterrupt();
     session.raiseInterruptAtAllocation(allocation);
     wide.plotContours(in.levels.data(), 1, result);
     EXPECT_EQ(takeMatrix(result), allocation <= 13 ? Doubles{} : line) << allocation;
