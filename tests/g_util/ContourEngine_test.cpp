@@ -170,27 +170,31 @@ TEST_F(ContourEngineInUse, NeedsDataAndAWorkSpaceAndReadsTheDataAnewEachTime) {
 }
 
 TEST_F(ContourEngineInUse, StopsForAnInterruptAndLeavesItPending) {
-  // One line of 5000 points across two rows, in a work space that doubles 13 times while it is traced, from 1 point
-  // to 8192. The contour matrix takes the next two, once the line is finished.
+  // Across two rows, a line of 11 points at 1.5 and then one of 5001 at 0.5. The work space starts at 1 point and
+  // doubles 4 times for the first line and 9 more, at allocations 6 to 14, while the second is traced. The engine
+  // polls only every 256 points, so it does not see an interrupt raised within the first line until that is done.
   constexpr std::size_t kColumns = 5000;
   Doubles z(2 * kColumns, 0);
-  for (std::size_t j = 0; j < kColumns; ++j) z[2 * j + 1] = 2;
-  in = unitGrid(2, z, {1});
-  const Doubles line = PlainTracer::trace(in);
-  ASSERT_EQ(line.size(), 2 * (kColumns + 1));
+  for (std::size_t j = 0; j < kColumns; ++j) z[2 * j + 1] = j < 10 ? 2 : 1;
+  in = unitGrid(2, z, {1.5, 0.5});
+  const Doubles firstLine = PlainTracer::trace(unitGrid(2, z, {1.5}));
+  ASSERT_EQ(firstLine.size(), 2 * 12);
 
   ContourEngine wide(2, kColumns);
   wide.setXYZPtrsAndZMinMax(in.x.data(), in.y.data(), in.z.data(), in.zMin, in.zMax);
-  // At 0 the interrupt is raised before the call.
-  for (std::size_t allocation = 0; allocation <= 15; ++allocation) {
+  const auto plotInterruptedAt = [&](std::size_t allocation) {
     wide.allocWorkSpace(1);
     ContourResult result;
-    if (allocation == 0) session.raiseInterrupt();
     session.raiseInterruptAtAllocation(allocation);
-    wide.plotContours(in.levels.data(), 1, result);
-    EXPECT_EQ(takeMatrix(result), allocation <= 13 ? Doubles{} : line) << allocation;
+    wide.plotContours(in.levels.data(), 2, result);
     EXPECT_TRUE(utIsInterruptPending()) << allocation;
     session.clearInterrupt();
+    return takeMatrix(result);
+  };
+  session.raiseInterrupt();
+  EXPECT_THAT(plotInterruptedAt(0), testing::IsEmpty()) << "raised before the call";
+  for (std::size_t allocation = 6; allocation <= 14; ++allocation) {
+    EXPECT_EQ(plotInterruptedAt(allocation), firstLine) << allocation;
   }
 }
 
