@@ -23,6 +23,15 @@ std::int64_t numberOf(Enum value) {
   return static_cast<std::int64_t>(value);
 }
 
+/// The sides of a rectangle, none of them 0, once `set` has been given it.
+template <class Set>
+std::string sidesAfter(Set set) {
+  zqrect rect{1, 2, 3, 4};
+  set(&rect);
+  return std::to_string(rect.top) + " " + std::to_string(rect.left) + " " + std::to_string(rect.bottom) + " " +
+         std::to_string(rect.right);
+}
+
 // Back ends and the host's other libraries read these without asking, so a changed one breaks them quietly.
 TEST(WindowLayer, GivesBackEndsTheValuesTheyRelyOn) {
   using Value = std::variant<bool, std::int64_t, double, std::string>;
@@ -33,6 +42,8 @@ TEST(WindowLayer, GivesBackEndsTheValuesTheyRelyOn) {
   };
 
   const WindowProxy& proxy = *WindowProxyRegistry::FindProxy(zqWindowClass{-1});
+  const SystemMethodsProxy& system = *WindowProxyRegistry::FindSystemMethodsProxy();
+  const zqrect rect{1, 2, 3, 4};
   Context context;
   const test_support::Window window;
   const winMethods_tag& table = *window.table();
@@ -52,6 +63,14 @@ TEST(WindowLayer, GivesBackEndsTheValuesTheyRelyOn) {
       {"hasToolbar", proxy.hasToolbar(nullptr), false},
       {"okToWaitForKeyOrButtonPress", proxy.okToWaitForKeyOrButtonPress(nullptr), false},
       {"okToKeepWaitingForKeyOrButtonPress", proxy.okToKeepWaitingForKeyOrButtonPress(nullptr), false},
+
+      {"createClipRegion", system.createClipRegion() == nullptr, true},
+      {"rectEnclosingRegion", sidesAfter([&](zqrect* out) { system.rectEnclosingRegion(out, nullptr); }),
+       std::string("0 0 0 0")},
+      {"rectInRegion", system.rectInRegion(nullptr, &rect, nullptr), false},
+      {"getScreenRect", sidesAfter([&](zqrect* out) { system.getScreenRect(out); }), std::string("0 0 0 0")},
+      {"getDefaultScreenPixelsPerInch", system.getDefaultScreenPixelsPerInch(), 72.0},
+      {"createColortablePtrWsd", system.createColortablePtrWsd() == nullptr, true},
 
       {"needsControlTemplateRegion", context.needsControlTemplateRegion(), false},
       {"render engine", context.getRenderEngine() == nullptr, true},
@@ -74,8 +93,11 @@ TEST(WindowLayer, GivesBackEndsTheValuesTheyRelyOn) {
       {"auxReal", table.auxReal, 1.0},
       {"auxCount", std::int64_t{table.auxCount}, std::int64_t{13}},
       {"fgColorState", numberOf(table.fgColorState.kind), std::int64_t{0}},
+      {"fgColorState color", table.fgColorState.color == nullptr, true},
       {"fgColorState words", table.fgColorState.backEndWords[0] == 0 && table.fgColorState.backEndWords[1] == 0, true},
       {"bgColorState", numberOf(table.bgColorState.kind), std::int64_t{0}},
+      {"bgColorState color", table.bgColorState.color == nullptr, true},
+      {"bgColorState words", table.bgColorState.backEndWords[0] == 0 && table.bgColorState.backEndWords[1] == 0, true},
       {"installedColortable", table.installedColortable == nullptr, true},
       {"skipResize", table.skipResize, false},
       {"windowValid", table.windowValid, true},
