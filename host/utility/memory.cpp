@@ -23,9 +23,17 @@ bool isChosen(std::atomic<std::size_t>& countdown) noexcept {
   return left == 1;
 }
 
-bool isGranted(std::size_t size) noexcept {
+/// Counts an allocation down on both countdowns: raises the interrupt if it is the one chosen for that, and is true
+/// if it is the one chosen to fail. Kept out of line, so that an allocation while neither runs makes no call.
+[[gnu::cold, gnu::noinline]] bool isChosenToFail() noexcept {
   if (isChosen(host::detail::allocationsUntilInterrupt)) host::detail::interruptPending = true;
-  return !isChosen(host::detail::allocationsUntilFailure) && size <= kLargestBlock;
+  return isChosen(host::detail::allocationsUntilFailure);
+}
+
+bool isGranted(std::size_t size) noexcept {
+  const bool isCounted = (host::detail::allocationsUntilInterrupt.load(std::memory_order_relaxed) |
+                          host::detail::allocationsUntilFailure.load(std::memory_order_relaxed)) != 0;
+  return !(isCounted && isChosenToFail()) && size <= kLargestBlock;
 }
 
 // The runtime may answer null to a request for no bytes, which would read as a failure.
