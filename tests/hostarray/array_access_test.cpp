@@ -83,8 +83,9 @@ TEST(ArrayDispatcherBase, ReadsTheStoredClassOrAsksTheHostForObjects) {
   host::Session session;
   session.setObjectClass(vxClassID::Char);
   for (const int number : {0, 1, 6, 15, 16, 17, 18}) {
-    const ArrayPtr array(vxCreateNumericMatrix(1, 1, vxClassID{number}, vxComplexity::Real));
-    EXPECT_EQ(ClassReader::getClassID(array.get()), number < 17 ? vxClassID{number} : vxClassID::Char) << number;
+    const vxClassID stored{number};
+    const ArrayPtr array(vxCreateNumericMatrix(1, 1, stored, vxComplexity::Real));
+    EXPECT_EQ(ClassReader::getClassID(array.get()), stored < vxClassID::Opaque ? stored : vxClassID::Char) << number;
   }
 }
 
