@@ -53,8 +53,10 @@ class GUI_HOST_API Session {
   /// Acts as the user's break key. The interrupt stays pending until it is thrown or cleared.
   void raiseInterrupt() noexcept;
   void clearInterrupt() noexcept;
-  /// Raises the interrupt at the `n`-th host allocation from now, which succeeds, as a break key pressed in the middle
-  /// of work would: 1 is the next, and 0 calls it off. Allocations count as for `failAllocation`.
+  /// Raises the interrupt at the `n`-th host allocation from now, as a break key pressed in the middle of work would:
+  /// 1 is the next, and 0 calls it off. Allocations count as for `failAllocation`. The interrupt does not refuse that
+  /// allocation, which fails only as any other would: when `failAllocation` chose it too, when it asks for more than
+  /// any block can hold, or when memory is exhausted.
   void raiseInterruptAtAllocation(std::size_t n) noexcept;
 
   /// From now on console text, warnings and log records are kept for the three functions below, and not printed.
