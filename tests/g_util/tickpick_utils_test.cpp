@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,39 @@ Ticks ticksOn(const Limits& limits, AxisScale scale) {
   return axis.ticks;
 }
 
+/// Whether the ticks are every multiple of one step of 1, 2 or 5 times a power of ten, from the first to the last.
+/// Doubles hold few such multiples exactly, so each tick need only come as near as the picker's arithmetic can: within
+/// 8 ε of the largest tick, where the picker's sum of a tick and a span rounds and may be put on a limit, and within
+/// three of the smallest doubles per step from zero, since a power of ten below the normal doubles and its multiple
+/// each round to those. A tick on a limit may be off by the ten-billionth of a step that the picker puts down to
+/// rounding. Zero is exact.
+testing::AssertionResult areRound(const Ticks& ticks, const Limits& limits) {
+  using Wide = long double;  // Holds each multiple, even beyond the doubles, far nearer than the ticks must be.
+  static_assert(std::numeric_limits<Wide>::digits >= 64 && std::numeric_limits<Wide>::max_exponent10 > 310);
+  constexpr double kShareOnALimit = 1e-10;
+  if (ticks.size() < 2) return testing::AssertionSuccess();
+
+  const Wide gap = (Wide{ticks.back()} - ticks.front()) / static_cast<Wide>(ticks.size() - 1);
+  const Wide power = std::pow(Wide{10}, std::floor(std::log10(gap)));
+  Wide step = power;
+  for (const Wide mantissa : {2, 5, 10}) {
+    if (std::fabs(std::log(gap / (mantissa * power))) < std::fabs(std::log(gap / step))) step = mantissa * power;
+  }
+  const Wide largest = std::max(std::fabs(ticks.front()), std::fabs(ticks.back()));
+  const Wide first = std::round(ticks.front() / step);
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const Wide multiple = (first + static_cast<Wide>(i)) * step;
+    const bool onALimit = ticks[i] == limits.first || ticks[i] == limits.second;
+    const Wide near = 8 * DBL_EPSILON * largest + 3 * std::fabs(multiple / step) * DBL_TRUE_MIN;
+    const Wide tolerance = onALimit ? std::max(near, kShareOnALimit * step) : multiple == 0 ? 0 : near;
+    if (!(std::fabs(ticks[i] - multiple) <= tolerance)) {
+      return testing::AssertionFailure() << PrintToString(ticks) << " has " << PrintToString(ticks[i])
+                                         << " off a step of " << static_cast<double>(step);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 Ticks positions(AxisDescriptor& axis, int count, const Limits& ends, const Limits& limits, AxisScale scale) {
   const TickDataPtr record(
       calculateTickMarkPos(axis, kX, count, ends.first, ends.second, limits.first, limits.second, scale));
@@ -61,7 +96,8 @@ TEST(LinearTicks, FindsTheRoundStepNearestToTheLimits) {
                         {{-130, 870}, 3, 7, InOut::Enclosing, 7, {-200, 1000}},
                         {{5, 5}, 3, 7, InOut::Enclosing, 3, {4.95, 5.05}},
                         {{3, 1}, 3, 7, InOut::Enclosing, 7, {0.5, 3.5}},
-                        {{-0.001, 1}, 2, 2, InOut::Enclosing, 2, {0, 2}}};
+                        {{-0.001, 1}, 2, 2, InOut::Enclosing, 2, {0, 2}},
+                        {{0, 1e308}, 4, 11, InOut::Enclosing, 11, {0, 1e308}}};
   for (Case c : cases) {
     SCOPED_TRACE(PrintToString(c.limits));
     EXPECT_EQ(calculateLinearTicks(&c.limits.first, &c.limits.second, c.minTicks, c.maxTicks, c.mode), c.count);
@@ -76,9 +112,9 @@ TEST(LinearTicks, LeavesTheLimitsAloneWhenItFails) {
     InOut mode;
     int result;
   };
-  const Case cases[] = {{{0.13, 0.87}, 5, 6, InOut::Inside, 0},     {{0.13, 0.87}, 1, 7, InOut::Inside, 3},
-                        {{-kInf, 1}, 4, 7, InOut::Enclosing, 3},    {{0, kNaN}, 4, 7, InOut::Enclosing, 3},
-                        {{0, 1e308}, 4, 11, InOut::Enclosing, 3},   {{1e17, 1e17}, 4, 7, InOut::Inside, 3},
+  const Case cases[] = {{{0.13, 0.87}, 5, 6, InOut::Inside, 0},        {{0.13, 0.87}, 1, 7, InOut::Inside, 3},
+                        {{-kInf, 1}, 4, 7, InOut::Enclosing, 3},       {{0, kNaN}, 4, 7, InOut::Enclosing, 3},
+                        {{1e308, DBL_MAX}, 3, 7, InOut::Enclosing, 3}, {{1e17, 1e17}, 4, 7, InOut::Inside, 3},
                         {{0, DBL_TRUE_MIN}, 4, 7, InOut::Inside, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(PrintToString(c.limits));
@@ -197,7 +233,6 @@ TEST(TickPositions, ALogRangeWithoutTwoDecadesGetsItsOneOrRoundFractions) {
 TEST(AxisTicks, PlacesRoundTicksOnLinearAndLogAxes) {
   EXPECT_THAT(ticksOn({-0.9, 0.4}, kLinear), areAt(Ticks{-0.8, -0.6, -0.4, -0.2, 0, 0.2, 0.4}));
   EXPECT_THAT(ticksOn({0, 0.7}, kLinear), areAt(Ticks{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}));
-  EXPECT_EQ(ticksOn({-1e308, 1e308}, kLinear), Ticks({-1e308, 0, 1e308}));
   EXPECT_EQ(ticksOn({1e16, 1e16 + 2}, kLinear), Ticks({1e16, 1e16 + 2}));
   EXPECT_EQ(ticksOn({5, 5}, kLinear), Ticks({5}));
   EXPECT_EQ(ticksOn({0.5, 2000}, kLog), Ticks({1, 10, 100, 1000}));
@@ -226,6 +261,27 @@ TEST(AxisTicks, OneDecimalLimitsGetEveryMultipleOfARoundStep) {
   }
 }
 
+TEST(AxisTicks, RangesNearTheEndsOfTheDoublesGetRoundTicks) {
+  struct Case {
+    Limits limits;
+    Ticks ticks;
+  };
+  const Case cases[] = {{{1e308, DBL_MAX}, {1e308, 1.2e308, 1.4e308, 1.6e308}},
+                        {{1.5e308, 1.7e308}, {1.5e308, 1.55e308, 1.6e308, 1.65e308, 1.7e308}},
+                        {{-1e308, 0}, {-1e308, -8e307, -6e307, -4e307, -2e307, 0}},
+                        {{0, DBL_MAX}, {0, 5e307, 1e308, 1.5e308}},
+                        {{-1e308, 1e308}, {-1e308, -5e307, 0, 5e307, 1e308}},
+                        {{-1e308, DBL_MAX}, {-1e308, -5e307, 0, 5e307, 1e308, 1.5e308}},
+                        {{-DBL_MAX, DBL_MAX}, {-1.5e308, -1e308, -5e307, 0, 5e307, 1e308, 1.5e308}},
+                        {{DBL_MIN, DBL_MAX}, {5e307, 1e308, 1.5e308}},
+                        {{0, DBL_MIN}, {0, 5e-309, 1e-308, 1.5e-308, 2e-308}}};
+  for (const Case& c : cases) {
+    const double largest = std::max(std::fabs(c.ticks.front()), std::fabs(c.ticks.back()));
+    EXPECT_THAT(ticksOn(c.limits, kLinear), testing::Pointwise(testing::DoubleNear(1e-14 * largest), c.ticks))
+        << PrintToString(c.limits);
+  }
+}
+
 TEST(AxisTicks, AnyPairOfDoublesGivesDrawableTicks) {
   Ticks values = {0,    DBL_TRUE_MIN, DBL_MIN, 1,     1.000000000000001, 2,    5,   7,
                   1e16, 1e16 + 2,     1e17,    1e308, DBL_MAX,           kInf, kNaN};
@@ -234,9 +290,15 @@ TEST(AxisTicks, AnyPairOfDoublesGivesDrawableTicks) {
     for (const double upper : values) {
       for (const AxisScale scale : {kLinear, kLog}) {
         StoredAxis axis(lower, upper, scale);
-        ticksOn(axis.limits, scale);
+        const Ticks ticks = ticksOn(axis.limits, scale);
+        if (scale == kLinear) {
+          EXPECT_TRUE(areRound(ticks, axis.limits));
+        }
         nicefyLimits(axis, kX);
-        ticksOn(axis.limits, scale);
+        const Ticks nice = ticksOn(axis.limits, scale);
+        if (scale == kLinear) {
+          EXPECT_TRUE(areRound(nice, axis.limits)) << "with nice limits";
+        }
       }
     }
   }

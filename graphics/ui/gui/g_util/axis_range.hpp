@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gui/geometry/base/elementary_math.hpp"
+#include "gui/geometry/base/numeric.hpp"
 
 namespace gui_objects {
 
@@ -27,6 +28,8 @@ struct AxisRange {
   constexpr double center() const noexcept { return (lower + upper) * 0.5; }
   /// For limits whose sum may overflow.
   constexpr double centerOfHalves() const noexcept { return lower * 0.5 + upper * 0.5; }
+  /// For limits whose difference may overflow.
+  constexpr double halfWidth() const noexcept { return upper * 0.5 - lower * 0.5; }
 
   constexpr AxisRange widenedTo(const AxisRange& other) const noexcept {
     return {std::min(lower, other.lower), std::max(upper, other.upper)};
@@ -43,9 +46,11 @@ AxisRange renderLimitsOf(const Axes& axes, int axis) {
   return {axes.getRenderLimit(axis, 0), axes.getRenderLimit(axis, 1)};
 }
 
-/// Whether `tick`, one of a series at `step`, misses `limit` by rounding alone.
+/// Whether `tick`, one of a series at `step`, misses `limit` by rounding alone. A tick beyond the doubles misses it.
 inline bool isAtLimit(double tick, double limit, double step) noexcept {
-  if (limit == 0 && std::fabs(tick) < 10 * step * kEpsilon) return true;
+  constexpr double kStepsNearZero = 10 * kEpsilon;  // Ten steps near the largest double would overflow.
+  if (!isFinite(tick)) return false;
+  if (limit == 0 && std::fabs(tick) < kStepsNearZero * step) return true;
   return std::fabs(tick - limit) <= kEpsilon * std::max(std::fabs(limit), std::fabs(tick));
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kNoTicksFit = 0;
 constexpr int kTicksWithoutSearch = 3;
+constexpr double kSmallestDouble = std::numeric_limits<double>::denorm_min();
 
 /// 1, 2 or 5 times a power of ten.
 class TickStep {
@@ -60,14 +61,18 @@ class TickSearch {
  public:
   TickSearch(const AxisRange& limits, InOut mode) : limits_(withWidth(limits)), mode_(mode) {}
 
-  /// Does the work of `calculateLinearTicks`.
+  /// Does the work of `calculateLinearTicks`. A count whose ticks would leave the doubles is passed over.
   int run(const CountWindow& window, double* first, double* last) const {
     std::optional<AxisRange> best;
     int bestCount = kNoTicksFit;
+    bool leftTheDoubles = false;
     for (std::int64_t count = window.min; count <= window.max; ++count) {
-      const std::optional<AxisRange> candidate = findCandidate(static_cast<double>(count - 1));
-      if (!candidate) return kTicksWithoutSearch;
-      if (improves(*candidate, best)) {
+      const auto intervals = static_cast<double>(count - 1);
+      const double spacing = spacingFor(intervals);
+      if (!(intervals >= 1 && spacing > 0)) return kTicksWithoutSearch;
+      const std::optional<AxisRange> candidate = findCandidate(spacing, intervals);
+      leftTheDoubles = leftTheDoubles || !candidate;
+      if (candidate && improves(*candidate, best)) {
         best = candidate;
         bestCount = static_cast<int>(count);
       }
@@ -76,7 +81,8 @@ class TickSearch {
       *first = best->lower;
       *last = best->upper;
     }
-    return bestCount;
+    // No enclosing ticks fit in the doubles.
+    return !best && leftTheDoubles && enclosing() ? kTicksWithoutSearch : bestCount;
   }
 
  private:
@@ -87,18 +93,33 @@ class TickSearch {
 
   bool enclosing() const { return mode_ == InOut::Enclosing; }
 
-  /// The ticks at the smallest step that reaches the upper limit; none when that takes more than doubles can hold.
-  std::optional<AxisRange> findCandidate(double intervals) const {
-    const double spacing = limits_.width() / intervals;
-    if (!(spacing > 0 && isFinite(spacing))) return std::nullopt;
+  /// The width of the range over `intervals`, found without forming a width that the doubles cannot hold.
+  double spacingFor(double intervals) const {
+    const double width = limits_.width();
+    return isFinite(width) ? width / intervals : limits_.upper / intervals - limits_.lower / intervals;
+  }
+
+  /// The ticks at the smallest step that reaches the upper limit; none when they take more than doubles can hold.
+  std::optional<AxisRange> findCandidate(double spacing, double intervals) const {
+    if (isInfinite(spacing)) return std::nullopt;
     for (TickStep step(spacing, mode_);; step.grow()) {
       const double size = step.value();
+      if (isInfinite(size)) return std::nullopt;
       const double span = size * intervals;
-      if (!isFinite(span)) return std::nullopt;
-      if (const std::optional<AxisRange> ticks = place(size, span)) {
+      if (const std::optional<AxisRange> ticks = isFinite(span) ? place(size, span) : placeHalved(size, intervals)) {
         return isInfinite(ticks->lower) || isInfinite(ticks->upper) ? std::nullopt : ticks;
       }
     }
+  }
+
+  /// `place` for a span beyond the doubles, on limits halved, where every sum and comparison rounds as it would
+  /// have at full scale. Ticks that the doubles cannot hold at full scale come back infinite.
+  std::optional<AxisRange> placeHalved(double step, double intervals) const {
+    TickSearch halved = *this;
+    halved.limits_ = {limits_.lower / 2, limits_.upper / 2};
+    const std::optional<AxisRange> ticks = halved.place(step / 2, step / 2 * intervals);
+    if (!ticks) return std::nullopt;
+    return AxisRange{ticks->lower * 2, ticks->upper * 2};
   }
 
   /// Slides ticks at `step` up from the lower limit until they reach the upper one or overflow.
@@ -117,7 +138,9 @@ class TickSearch {
   }
 
   double firstTick(double step) const {
-    const double steps = limits_.lower / step;
+    double steps = limits_.lower / step;
+    // A limit too near zero for its number of steps to be held still lies on its own side of zero.
+    if (steps == 0 && limits_.lower != 0) steps = std::copysign(kSmallestDouble, limits_.lower);
     if (isAtLimit(roundHalfAway(steps) * step, limits_.lower, step)) return limits_.lower;
     return (enclosing() ? std::floor(steps) : std::ceil(steps)) * step;
   }
@@ -126,7 +149,8 @@ class TickSearch {
     const double last = first + span;
     // The sum carries the rounding of its terms, which can be far larger than itself.
     const double error = 4 * kEpsilon * std::max(std::fabs(first), span);
-    return isAtLimit(last, limits_.upper, step) || std::fabs(last - limits_.upper) <= error ? limits_.upper : last;
+    const bool atLimit = isAtLimit(last, limits_.upper, step) || std::fabs(last - limits_.upper) <= error;
+    return atLimit && isFinite(last) ? limits_.upper : last;
   }
 
   bool coversUpperLimit(double last) const {
@@ -136,12 +160,18 @@ class TickSearch {
   /// A tie goes to the candidate, which has more ticks. The first enclosing one is taken even if it falls short.
   bool improves(const AxisRange& candidate, const std::optional<AxisRange>& best) const {
     if (enclosing()) {
-      return !best || (candidate.lower <= limits_.lower && coversUpperLimit(candidate.upper) &&
-                       candidate.width() <= best->width());
+      return !best ||
+             (candidate.lower <= limits_.lower && coversUpperLimit(candidate.upper) && isNoWider(candidate, *best));
     }
     const bool inside =
         candidate.lower >= limits_.lower && candidate.upper - limits_.upper <= std::fabs(limits_.upper * kEpsilon);
-    return inside && candidate.width() >= (best ? best->width() : std::numeric_limits<double>::min());
+    return inside && (best ? isNoWider(*best, candidate) : candidate.width() > 0);
+  }
+
+  /// Also for ranges whose widths the doubles cannot hold.
+  static bool isNoWider(const AxisRange& a, const AxisRange& b) {
+    if (isFinite(a.width()) && isFinite(b.width())) return a.width() <= b.width();
+    return a.halfWidth() <= b.halfWidth();
   }
 
   AxisRange limits_;

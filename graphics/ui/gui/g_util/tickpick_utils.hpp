@@ -21,10 +21,10 @@ enum class LimitType : std::int32_t { Powers, Exponents };
 
 /// Finds from `minTicks` to `maxTicks` ticks at a step of 1, 2 or 5 times a power of ten, whose ends come nearest to
 /// the limits. Returns their number and moves the limits onto the outer ticks. Equal or reversed limits are first put
-/// in order and widened by 0.05.
+/// in order and widened by 0.05. A count whose ticks would leave the range of doubles is passed over.
 ///
 /// The limits stay untouched in two cases. When no count fits inside them the result is 0. When they are not finite,
-/// the search leaves the range of doubles, or `minTicks` is below 2, it is 3: a tick at each limit and one between.
+/// no enclosing ticks fit in the doubles, or `minTicks` is below 2, it is 3: a tick at each limit and one between.
 GUI_API int calculateLinearTicks(double* lower, double* upper, int minTicks, int maxTicks, InOut mode);
 
 /// `calculateLinearTicks` inside the limits. When no count of the window fits, it tries larger counts up to
