@@ -81,7 +81,7 @@ class TickSearch {
       *first = best->lower;
       *last = best->upper;
     }
-    // No enclosing ticks fit in the doubles.
+    // Enclosing ticks are missing only where they would all have left the doubles.
     return !best && leftTheDoubles && enclosing() ? kTicksWithoutSearch : bestCount;
   }
 
