@@ -97,7 +97,10 @@ TEST(LinearTicks, FindsTheRoundStepNearestToTheLimits) {
                         {{5, 5}, 3, 7, InOut::Enclosing, 3, {4.95, 5.05}},
                         {{3, 1}, 3, 7, InOut::Enclosing, 7, {0.5, 3.5}},
                         {{-0.001, 1}, 2, 2, InOut::Enclosing, 2, {0, 2}},
-                        {{0, 1e308}, 4, 11, InOut::Enclosing, 11, {0, 1e308}}};
+                        {{0, 1e308}, 4, 11, InOut::Enclosing, 11, {0, 1e308}},
+                        {{-1.3e308, 0}, 3, 7, InOut::Enclosing, 4, {-1.5e308, 0}},
+                        {{-1.01e308, 0}, 5, 6, InOut::Enclosing, 5, {-1.5e308, 5e307}},
+                        {{-1e-300, 1e30}, 3, 7, InOut::Enclosing, 7, {-2e29, 1e30}}};
   for (Case c : cases) {
     SCOPED_TRACE(PrintToString(c.limits));
     EXPECT_EQ(calculateLinearTicks(&c.limits.first, &c.limits.second, c.minTicks, c.maxTicks, c.mode), c.count);
