@@ -168,10 +168,10 @@ class TickSearch {
     return inside && (best ? isNoWider(*best, candidate) : candidate.width() > 0);
   }
 
-  /// Also for ranges whose widths the doubles cannot hold.
-  static bool isNoWider(const AxisRange& a, const AxisRange& b) {
-    if (isFinite(a.width()) && isFinite(b.width())) return a.width() <= b.width();
-    return a.halfWidth() <= b.halfWidth();
+  /// Whether `range` is no wider than `other`, also where the doubles cannot hold their widths.
+  static bool isNoWider(const AxisRange& range, const AxisRange& other) {
+    if (isFinite(range.width()) && isFinite(other.width())) return range.width() <= other.width();
+    return range.halfWidth() <= other.halfWidth();
   }
 
   AxisRange limits_;
