@@ -115,8 +115,7 @@ class TickSearch {
   /// `place` for a span beyond the doubles, on limits halved, where every sum and comparison rounds as it would
   /// have at full scale. Ticks that the doubles cannot hold at full scale come back infinite.
   std::optional<AxisRange> placeHalved(double step, double intervals) const {
-    TickSearch halved = *this;
-    halved.limits_ = {limits_.lower / 2, limits_.upper / 2};
+    const TickSearch halved({limits_.lower / 2, limits_.upper / 2}, mode_);
     const std::optional<AxisRange> ticks = halved.place(step / 2, step / 2 * intervals);
     if (!ticks) return std::nullopt;
     return AxisRange{ticks->lower * 2, ticks->upper * 2};
