@@ -48,9 +48,11 @@ AxisRange renderLimitsOf(const Axes& axes, int axis) {
 
 /// Whether `tick`, one of a series at `step`, misses `limit` by rounding alone. A tick beyond the doubles misses it.
 inline bool isAtLimit(double tick, double limit, double step) noexcept {
-  constexpr double kStepsNearZero = 10 * kEpsilon;  // Ten steps near the largest double would overflow.
+  // The share of a step within which a tick lies on a zero limit. It is formed before it meets the step, since ten
+  // steps near the largest double would overflow.
+  constexpr double kZeroLimitShareOfStep = 10 * kEpsilon;
   if (!isFinite(tick)) return false;
-  if (limit == 0 && std::fabs(tick) < kStepsNearZero * step) return true;
+  if (limit == 0 && std::fabs(tick) < kZeroLimitShareOfStep * step) return true;
   return std::fabs(tick - limit) <= kEpsilon * std::max(std::fabs(limit), std::fabs(tick));
 }
 

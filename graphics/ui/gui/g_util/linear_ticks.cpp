@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNoTicksFit = 0;
 constexpr int kTicksWithoutSearch = 3;
-constexpr double kSmallestDouble = std::numeric_limits<double>::denorm_min();
+constexpr double kSmallestPositiveDouble = std::numeric_limits<double>::denorm_min();
 
 /// 1, 2 or 5 times a power of ten.
 class TickStep {
@@ -139,7 +139,7 @@ class TickSearch {
   double firstTick(double step) const {
     double steps = limits_.lower / step;
     // A limit too near zero for its number of steps to be held still lies on its own side of zero.
-    if (steps == 0 && limits_.lower != 0) steps = std::copysign(kSmallestDouble, limits_.lower);
+    if (steps == 0 && limits_.lower != 0) steps = std::copysign(kSmallestPositiveDouble, limits_.lower);
     if (isAtLimit(roundHalfAway(steps) * step, limits_.lower, step)) return limits_.lower;
     return (enclosing() ? std::floor(steps) : std::ceil(steps)) * step;
   }
