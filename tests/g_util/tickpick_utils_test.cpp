@@ -295,12 +295,13 @@ TEST(AxisTicks, AnyPairOfDoublesGivesDrawableTicks) {
         StoredAxis axis(lower, upper, scale);
         const Ticks ticks = ticksOn(axis.limits, scale);
         if (scale == kLinear) {
-          EXPECT_TRUE(areRound(ticks, axis.limits));
+          EXPECT_TRUE(areRound(ticks, axis.limits)) << "for " << PrintToString(Limits{lower, upper});
         }
         nicefyLimits(axis, kX);
         const Ticks nice = ticksOn(axis.limits, scale);
         if (scale == kLinear) {
-          EXPECT_TRUE(areRound(nice, axis.limits)) << "with nice limits";
+          EXPECT_TRUE(areRound(nice, axis.limits))
+              << "for " << PrintToString(Limits{lower, upper}) << " with nice limits";
         }
       }
     }
