@@ -50,8 +50,9 @@ struct AccentCommand {
 };
 
 inline constexpr AccentCommand kAccentCommands[] = {
-    {u"bar", {Face::Roman, 22}},    {u"hat", {Face::Roman, 94}},   {u"dot", {Face::Roman, 95}},
-    {u"tilde", {Face::Roman, 126}}, {u"ddot", {Face::Roman, 127}}, {u"vec", {Face::MathItalic, 126}},
+    {u"bar", {Face::Roman, 22}},         {u"hat", {Face::Roman, 94}},
+    {u"dot", {Face::Roman, 95}},         {u"tilde", {Face::Roman, 126}},
+    {u"ddot", {Face::Roman, 127}},       {u"vec", {Face::MathItalic, 126}},
     {u"widehat", {Face::Extension, 98}}, {u"widetilde", {Face::Extension, 101}},
 };
 
@@ -63,8 +64,8 @@ struct FractionCommand {
 };
 
 inline constexpr FractionCommand kFractionCommands[] = {
-    {u"frac", {}, false},     {u"dfrac", MathStyle::Level::Display, false}, {u"tfrac", MathStyle::Level::Text, false},
-    {u"binom", {}, true},     {u"dbinom", MathStyle::Level::Display, true}, {u"tbinom", MathStyle::Level::Text, true},
+    {u"frac", {}, false}, {u"dfrac", MathStyle::Level::Display, false}, {u"tfrac", MathStyle::Level::Text, false},
+    {u"binom", {}, true}, {u"dbinom", MathStyle::Level::Display, true}, {u"tbinom", MathStyle::Level::Text, true},
 };
 
 /// A delimiter of a fixed size, as `\big`, which takes the role of its suffix: `l` opening, `r` closing, `m` relation.

@@ -101,7 +101,8 @@ std::optional<std::pair<Length, Role>> fixedDelimiterOf(std::u16string_view name
       {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
   for (const FixedDelimiterCommand& command : kFixedDelimiterCommands) {
     if (!name.starts_with(command.name)) continue;
-    const auto* const suffix = std::ranges::find(kSuffixes, name.substr(command.name.size()), &std::pair<std::u16string_view, Role>::first);
+    const auto* const suffix =
+        std::ranges::find(kSuffixes, name.substr(command.name.size()), &std::pair<std::u16string_view, Role>::first);
     if (suffix != std::end(kSuffixes)) return std::pair(command.tenthsOfPoint * kPoint / 10, suffix->second);
   }
   return std::nullopt;
@@ -362,7 +363,8 @@ class MarkupReader {
     if (const auto* const fraction = findByName(kFractionCommands, name)) return readFraction(*fraction, style);
     if (name == u"sqrt") return readRoot(style);
     if (name == u"left") return readFence(style);
-    if (const auto fixed = fixedDelimiterOf(name)) return makeFixedDelimiter(readDelimiter(), fixed->first, fixed->second);
+    if (const auto fixed = fixedDelimiterOf(name))
+      return makeFixedDelimiter(readDelimiter(), fixed->first, fixed->second);
     if (name == u"overline") return {.box = withBarAbove(readArgumentBox(style.cramped()))};
     if (name == u"underline") return {.box = withBarBelow(readArgumentBox(style))};
     if (name == u"textcolor") {
@@ -469,7 +471,8 @@ class MarkupReader {
       atoms.push_back(integral);
     }
     // Like those of one sign, scripts go after the last, a subscript tucked in under its lean.
-    Atom signs{.role = Role::Operator, .box = join(std::move(atoms), style), .italicCorrection = integral.italicCorrection};
+    Atom signs{
+        .role = Role::Operator, .box = join(std::move(atoms), style), .italicCorrection = integral.italicCorrection};
     signs.box.width -= integral.italicCorrection;
     return signs;
   }
