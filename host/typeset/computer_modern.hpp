@@ -7,7 +7,21 @@
 
 namespace host::typeset {
 
-enum class Face : std::uint8_t { Roman, Bold, Italic, BoldItalic, MathItalic, Symbols, Extension };
+/// The text faces come first. Blackboard holds only capitals, at their ASCII codes.
+enum class Face : std::uint8_t {
+  Roman,
+  Bold,
+  Italic,
+  BoldItalic,
+  Typewriter,
+  SansSerif,
+  MathItalic,
+  BoldMathItalic,
+  Symbols,
+  BoldSymbols,
+  Extension,
+  Blackboard,
+};
 
 struct Glyph {
   Face face;
@@ -28,6 +42,7 @@ struct GlyphMetrics {
 
 struct FaceMetrics {
   char name[9];  ///< An array, so that the table needs no relocation when the library is loaded.
+  FontUnits slant;  ///< How far the letters lean, per unit of height.
   FontUnits space;
   FontUnits xHeight;
   FontUnits quad;
@@ -56,7 +71,7 @@ struct MathParameters {
   FontUnits limitPadding;
 };
 
-extern const FaceMetrics kFaces[7];
+extern const FaceMetrics kFaces[12];
 extern const MathParameters kMath;
 
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }
