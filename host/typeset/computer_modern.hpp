@@ -24,6 +24,8 @@ enum class Face : std::uint8_t {
 };
 
 struct Glyph {
+  friend bool operator==(Glyph, Glyph) = default;
+
   Face face;
   std::uint8_t code;
 };
