@@ -9,13 +9,18 @@ namespace zqlatex {
 
 enum class HAlign : std::int32_t { Left, Center, Right };
 
-/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmmi10, cmsy10 and
-/// cmex10, scaled where a script or a tall delimiter needs another size.
+/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10, cmmi10,
+/// cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled where a script or a tall
+/// delimiter needs another size. Pages name the fonts by these names.
 ///
-/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\text`, `\mbox`, `\bf`, `\it`, `\rm` and the
-/// spacing commands. Formulas stand in `$…$` or, in display style, in `$$…$$`. They add scripts and primes, `\frac`,
-/// `\sqrt`, `\left` and `\right`, accents, Greek letters, operators, relations, named functions, `\mathrm`, `\mathbf`,
-/// `\mathit`, `\mathcal` and `\displaystyle`. There are no comments: a bare `%` is set as itself.
+/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\bf`, `\it`,
+/// `\rm`, `\tt`, `\sf` and the spacing commands; the accents `` \` ``, `\'`, `\^`, `\"`, `\~`, `\=`, `\.`, `\u`, `\v`,
+/// `\H`, `\r` and `\c`; the letters `\ss`, `\ae`, `\AE`, `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and `\j`; and
+/// the Latin-1 letters and those of Latin Extended-A that these accents make, typed as themselves. Formulas stand in
+/// `$…$` or, in display style, in `$$…$$`. They add scripts and primes, `\frac`, `\sqrt`, `\left` and `\right`,
+/// accents, typed letters with an accent that formulas have, Greek letters, operators, relations, named functions,
+/// `\mathrm`, `\mathbf`, `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`, `\mathbb`, `\boldsymbol` and `\displaystyle`.
+/// There are no comments: a bare `%` is set as itself.
 class GUI_HOST_API LaTeXParser {
  public:
   /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts
