@@ -16,7 +16,8 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\bf`, `\it`,
 /// `\rm`, `\tt`, `\sf` and the spacing commands; the accents `` \` ``, `\'`, `\^`, `\"`, `\~`, `\=`, `\.`, `\u`, `\v`,
 /// `\H`, `\r` and `\c`; the letters `\ss`, `\ae`, `\AE`, `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and `\j`; and
-/// the Latin-1 letters and those of Latin Extended-A that these accents make, typed as themselves. Formulas stand in
+/// the letters of Latin-1 (but ð and þ, which Computer Modern lacks) and those of Latin Extended-A that these accents
+/// make, typed as themselves. Formulas stand in
 /// `$…$` or, in display style, in `$$…$$`. They add scripts and primes, `\frac`, `\sqrt`, `\left` and `\right`,
 /// accents, typed letters with an accent that formulas have, Greek letters, operators, relations, named functions,
 /// `\mathrm`, `\mathbf`, `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`, `\mathbb`, `\boldsymbol` and `\displaystyle`.
