@@ -28,7 +28,8 @@ struct CheckingBackEnd final : font::test::NullTextHandlerBackEnd {
   void doSaveTransform() override { hasDrawn = true; }
 
   void doCreateFont(const std::u16string& name, FontWeightType, FontAngleType, float size) override {
-    require(size > 0 && (name.starts_with(u"zqa_cm") || name.starts_with(u"zqb_cm") || isOtherFace(fl::i18n::to_string(name))));
+    require(size > 0 &&
+            (name.starts_with(u"zqa_cm") || name.starts_with(u"zqb_cm") || isOtherFace(fl::i18n::to_string(name))));
     hasFont = true;
   }
 

@@ -43,7 +43,7 @@ struct GlyphMetrics {
 };
 
 struct FaceMetrics {
-  char name[9];  ///< An array, so that the table needs no relocation when the library is loaded.
+  char name[9];     ///< An array, so that the table needs no relocation when the library is loaded.
   FontUnits slant;  ///< How far the letters lean, per unit of height.
   FontUnits space;
   FontUnits xHeight;

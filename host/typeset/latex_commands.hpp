@@ -42,14 +42,16 @@ struct AlphabetCommand {
 
 /// `\boldsymbol` takes every face of a formula to its bold one, which the alphabet BoldMathItalic stands for.
 inline constexpr AlphabetCommand kAlphabetCommands[] = {
-    {u"mathrm", Face::Roman},        {u"mathbf", Face::Bold},       {u"mathit", Face::Italic},
-    {u"mathcal", Face::Symbols},     {u"mathtt", Face::Typewriter}, {u"mathsf", Face::SansSerif},
-    {u"mathbb", Face::Blackboard},   {u"boldsymbol", Face::BoldMathItalic},
+    {u"mathrm", Face::Roman},      {u"mathbf", Face::Bold},
+    {u"mathit", Face::Italic},     {u"mathcal", Face::Symbols},
+    {u"mathtt", Face::Typewriter}, {u"mathsf", Face::SansSerif},
+    {u"mathbb", Face::Blackboard}, {u"boldsymbol", Face::BoldMathItalic},
 };
 
-inline constexpr AlphabetCommand kAlphabetDeclarations[] = {{u"rm", Face::Roman},      {u"bf", Face::Bold},
-                                                            {u"it", Face::Italic},     {u"tt", Face::Typewriter},
-                                                            {u"sf", Face::SansSerif}};
+inline constexpr AlphabetCommand kAlphabetDeclarations[] = {
+    {u"rm", Face::Roman},      {u"bf", Face::Bold},      {u"it", Face::Italic},
+    {u"tt", Face::Typewriter}, {u"sf", Face::SansSerif},
+};
 
 struct SpaceCommand {
   std::u16string_view name;
@@ -65,9 +67,9 @@ struct AccentCommand {
 };
 
 inline constexpr AccentCommand kAccentCommands[] = {
-    {u"bar", {Face::Roman, 22}},    {u"hat", {Face::Roman, 94}},    {u"dot", {Face::Roman, 95}},
-    {u"tilde", {Face::Roman, 126}}, {u"ddot", {Face::Roman, 127}},  {u"vec", {Face::MathItalic, 126}},
-    {u"acute", {Face::Roman, 19}},  {u"grave", {Face::Roman, 18}},  {u"breve", {Face::Roman, 21}},
+    {u"bar", {Face::Roman, 22}},    {u"hat", {Face::Roman, 94}},      {u"dot", {Face::Roman, 95}},
+    {u"tilde", {Face::Roman, 126}}, {u"ddot", {Face::Roman, 127}},    {u"vec", {Face::MathItalic, 126}},
+    {u"acute", {Face::Roman, 19}},  {u"grave", {Face::Roman, 18}},    {u"breve", {Face::Roman, 21}},
     {u"check", {Face::Roman, 20}},  {u"mathring", {Face::Roman, 23}},
 };
 
@@ -79,8 +81,8 @@ struct TextLetter {
 };
 
 inline constexpr TextLetter kTextLetters[] = {
-    {u"i", u'ı', 16},  {u"j", u'ȷ', 17},  {u"ss", u'ß', 25}, {u"ae", u'æ', 26}, {u"oe", u'œ', 27},
-    {u"o", u'ø', 28},  {u"AE", u'Æ', 29}, {u"OE", u'Œ', 30}, {u"O", u'Ø', 31},
+    {u"i", u'ı', 16}, {u"j", u'ȷ', 17},  {u"ss", u'ß', 25}, {u"ae", u'æ', 26}, {u"oe", u'œ', 27},
+    {u"o", u'ø', 28}, {u"AE", u'Æ', 29}, {u"OE", u'Œ', 30}, {u"O", u'Ø', 31},
 };
 
 /// An accent of the text faces. A formula has it too when `kAccentCommands` holds its glyph.

@@ -49,6 +49,10 @@ Box textCharacter(char16_t c, const TextStyle& style) {
   return Box::of(asciiGlyph(style.face(), c), style.math.size());
 }
 
+Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
+  return Box::of(Glyph{style.face(), letter.code}, style.math.size());
+}
+
 const TextLetter* findTextLetter(char16_t c) {
   const auto* const found = std::ranges::find(kTextLetters, c, &TextLetter::character);
   return found != std::end(kTextLetters) ? found : nullptr;
@@ -60,6 +64,7 @@ struct AccentedLetter {
 };
 
 std::optional<AccentedLetter> findAccentedLetter(char16_t c) {
+  if (c < u'À') return std::nullopt;  // Every letter of the table lies beyond it.
   for (const TextAccent& accent : kTextAccents) {
     for (std::size_t i = 0; i + 1 < accent.letters.size(); i += 2) {
       if (accent.letters[i] == c) return AccentedLetter{accent, accent.letters[i + 1]};
@@ -100,14 +105,13 @@ Box ringedCapitalA(const TextStyle& style) {
 
 /// A letter beyond ASCII that the text faces have whole or build from a letter and an accent.
 std::optional<Box> textLetter(char16_t c, const TextStyle& style) {
-  if (const TextLetter* const whole = findTextLetter(c)) return Box::of(Glyph{style.face(), whole->code}, style.math.size());
+  if (const TextLetter* const whole = findTextLetter(c)) return wholeLetter(*whole, style);
   if (c == u'Å') return ringedCapitalA(style);
   const std::optional<AccentedLetter> accented = findAccentedLetter(c);
   if (!accented) return std::nullopt;
   const TextLetter* const base = findTextLetter(accented->base);
-  const Box letter = base ? Box::of(Glyph{style.face(), base->code}, style.math.size())
-                          : textCharacter(accented->base, style);
-  return withTextAccent(letter, accented->accent, style);
+  return withTextAccent(base ? wholeLetter(*base, style) : textCharacter(accented->base, style), accented->accent,
+                        style);
 }
 
 const Symbol& symbolOf(std::u16string_view character) {
@@ -140,23 +144,25 @@ void addItalicCorrection(Box& text) {
 /// The face of the bold version of formulas.
 Face emboldened(Face face) {
   switch (face) {
-    case Face::Roman: return Face::Bold;
-    case Face::Italic: return Face::BoldItalic;
-    case Face::MathItalic: return Face::BoldMathItalic;
-    case Face::Symbols: return Face::BoldSymbols;
-    default: return face;
+    case Face::Roman:
+      return Face::Bold;
+    case Face::Italic:
+      return Face::BoldItalic;
+    case Face::MathItalic:
+      return Face::BoldMathItalic;
+    case Face::Symbols:
+      return Face::BoldSymbols;
+    default:
+      return face;
   }
 }
 
 /// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
 Face faceOf(char16_t c, Face usual, const MathStyle& style) {
-  if (!style.alphabet) return usual;
-  switch (*style.alphabet) {
-    case Face::Symbols:
-    case Face::Blackboard: return isUpperCase(c) ? *style.alphabet : usual;
-    case Face::BoldMathItalic: return emboldened(usual);
-    default: return *style.alphabet;
-  }
+  if (style.alphabet == Face::BoldMathItalic) return emboldened(usual);
+  const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
+  if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
+  return style.alphabet.value_or(usual);
 }
 
 /// A letter of a formula. The math faces have their dotless i and j at other codes than the text faces.
@@ -168,12 +174,20 @@ Glyph mathLetter(char16_t c, const MathStyle& style) {
   return {face, code};
 }
 
+/// Bold formulas have bold accents.
+Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
+  if (style.alphabet == Face::BoldMathItalic) accent.face = emboldened(accent.face);
+  return accent;
+}
+
 /// A typed letter with an accent, under the accent command of formulas that has that glyph.
 Atom makeAccentedLetter(const AccentedLetter& letter, const MathStyle& style) {
   const Glyph accent{Face::Roman, letter.accent.code};
-  const bool isMathAccent = std::ranges::find(kAccentCommands, accent, &AccentCommand::glyph) != std::end(kAccentCommands);
+  const bool isMathAccent =
+      std::ranges::find(kAccentCommands, accent, &AccentCommand::glyph) != std::end(kAccentCommands);
   if (!isMathAccent) throw Fault::UnknownCharacter;
-  return makeAccent(accent, makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style), style);
+  const Atom base = makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style);
+  return makeAccent(mathAccentGlyph(accent, style), base, style);
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
@@ -244,10 +258,10 @@ class MarkupReader {
       return {};
     }
     if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
-    if (const auto* const accent = findByName(kTextAccents, name)) return withTextAccent(readAccentee(style), *accent, style);
-    if (const auto* const letter = findByName(kTextLetters, name)) {
-      return Box::of(Glyph{style.face(), letter->code}, style.math.size());
+    if (const auto* const accent = findByName(kTextAccents, name)) {
+      return withTextAccent(readAccentee(style), *accent, style);
     }
+    if (const auto* const letter = findByName(kTextLetters, name)) return wholeLetter(*letter, style);
     if (name == u"aa" || name == u"AA") return textLetter(name == u"aa" ? u'å' : u'Å', style).value();
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
@@ -345,7 +359,9 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     const char16_t c = character.front();
-    if (const std::optional<AccentedLetter> accented = findAccentedLetter(c)) return makeAccentedLetter(*accented, style);
+    if (const std::optional<AccentedLetter> accented = findAccentedLetter(c)) {
+      return makeAccentedLetter(*accented, style);
+    }
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
@@ -362,7 +378,7 @@ class MarkupReader {
     if (name == u"left") return readFence(style);
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
-      return makeAccent(accent->glyph, readArgument(style.cramped()), style);
+      return makeAccent(mathAccentGlyph(accent->glyph, style), readArgument(style.cramped()), style);
     }
     if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
       style.alphabet = alphabet->face;
@@ -421,7 +437,8 @@ class MarkupReader {
     }
     Glyph glyph = *symbol.glyph;
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
-    if (isGreekCapital || style.alphabet == Face::BoldMathItalic) glyph.face = faceOf(symbol.character, glyph.face, style);
+    const bool isBold = style.alphabet == Face::BoldMathItalic;
+    if (isGreekCapital || isBold) glyph.face = faceOf(symbol.character, glyph.face, style);
     if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     return makeCharacter(symbol.role, glyph, style);
   }

@@ -72,7 +72,8 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
        "cmr10 19 101 127 111 18 97 94 111 126 110 24 99 22 97 95 122 21 103 20 115 125 111 23 117 "},
-      {R"($\check x\mathring aÿ$)", "cmmi10 120 cmr10 20 cmmi10 97 cmr10 23 cmmi10 121 cmr10 127 "},
+      {R"($\check x\mathring aÿ\boldsymbol{\vec xî}$)",
+       "cmmi10 120 cmr10 20 cmmi10 97 cmr10 23 cmmi10 121 cmr10 127 cmmib10 120 126 123 cmbx10 94 "},
   };
   for (const auto& [markup, listing] : cases) EXPECT_EQ(Listing(typeset({markup}).value()).out.str(), listing);
 }
