@@ -22,6 +22,36 @@ constexpr double kSubscriptRise = -0.22;
 constexpr double kMinFontSize = 0.01;
 constexpr double kMaxFontSize = 10'000;
 
+struct NamedColor {
+  std::u16string_view name;
+  std::array<double, 3> rgb;
+};
+
+/// The base colours of LaTeX's xcolor package, and two more that plot labels use.
+constexpr NamedColor kNamedColors[] = {
+    {u"black", {0, 0, 0}},
+    {u"white", {1, 1, 1}},
+    {u"red", {1, 0, 0}},
+    {u"green", {0, 1, 0}},
+    {u"blue", {0, 0, 1}},
+    {u"cyan", {0, 1, 1}},
+    {u"magenta", {1, 0, 1}},
+    {u"yellow", {1, 1, 0}},
+    {u"gray", {0.5, 0.5, 0.5}},
+    {u"darkgray", {.25, .25, .25}},
+    {u"lightgray", {.75, .75, .75}},
+    {u"brown", {.75, .5, .25}},
+    {u"lime", {.75, 1, 0}},
+    {u"olive", {.5, .5, 0}},
+    {u"orange", {1, .5, 0}},
+    {u"pink", {1, .75, .75}},
+    {u"purple", {.75, 0, .25}},
+    {u"teal", {0, .5, .5}},
+    {u"violet", {.5, 0, .5}},
+    {u"darkGreen", {0, .5, 0}},
+    {u"lightBlue", {.68, .85, .9}},
+};
+
 /// What a group inherits, and gives back unchanged when it ends.
 struct State {
   RunStyle style;  ///< With the font's size before it is scaled for scripts.
@@ -122,6 +152,8 @@ class MarkupReader {
     const std::u16string_view name = in_.takeCommandName();
     if (name == u"fontsize") {
       state.style.font.size = readFontSize();
+    } else if (name == u"fontname") {
+      state.style.font.name = readName();
     } else if (name == u"color") {
       state.style.color = readColor();
     } else if (changeShape(name, state.style.font)) {
@@ -146,6 +178,8 @@ class MarkupReader {
       font.weight = zqtex::TexFontWeight::Bold;
     } else if (name == u"it") {
       font.angle = zqtex::TexFontAngle::Italic;
+    } else if (name == u"sl") {
+      font.angle = zqtex::TexFontAngle::Oblique;
     } else if (name == u"rm") {
       font.weight = zqtex::TexFontWeight::Normal;
       font.angle = zqtex::TexFontAngle::Normal;
@@ -162,9 +196,26 @@ class MarkupReader {
     return size;
   }
 
-  /// Commas or spaces part the components.
+  /// A name in braces, without the spaces around it.
+  std::u16string_view readName() {
+    in_.expect(u"{", Fault::BadArgument);
+    skipSpaces();
+    std::u16string_view name =
+        in_.takeWhile([](char16_t unit) { return unit != u'{' && unit != u'}' && unit != u'\\'; });
+    while (!name.empty() && strings_.isSpace(name.back())) name.remove_suffix(1);
+    in_.expect(u"}", Fault::BadArgument);
+    if (name.empty()) throw Fault::BadArgument;
+    return name;
+  }
+
+  /// A name, or after `[rgb]` red, green and blue parted by commas or spaces.
   std::array<double, 3> readColor() {
-    in_.expect(u"[rgb]{", Fault::BadArgument);
+    if (!in_.skip(u"[rgb]")) {
+      const NamedColor* const color = findByName(kNamedColors, readName());
+      if (!color) throw Fault::BadArgument;
+      return color->rgb;
+    }
+    in_.expect(u"{", Fault::BadArgument);
     std::array<double, 3> color{readNumber(0, 1)};
     for (std::size_t i = 1; i < color.size(); ++i) {
       in_.skip(u",");

@@ -14,19 +14,21 @@ namespace host::typeset {
 
 /// What markup can change of a font.
 struct RunFont {
+  std::u16string name;
   double size;
   zqtex::TexFontWeight weight;
   zqtex::TexFontAngle angle;
 
-  static RunFont of(const zqtex::FontInfoTemplate& font) noexcept { return {font.size, font.weight, font.angle}; }
+  static RunFont of(const zqtex::FontInfoTemplate& font) { return {font.name, font.size, font.weight, font.angle}; }
 
-  zqtex::FontInfoTemplate named(const std::u16string& name) const { return {name, size, weight, angle}; }
+  zqtex::FontInfoTemplate info() const { return {name, size, weight, angle}; }
 
   // A total order, also when the caller's size is NaN, because fonts are the keys of a map.
   std::strong_ordering operator<=>(const RunFont& other) const noexcept {
     if (weight != other.weight) return weight <=> other.weight;
     if (angle != other.angle) return angle <=> other.angle;
-    return std::strong_order(size, other.size);
+    if (const auto bySize = std::strong_order(size, other.size); bySize != 0) return bySize;
+    return name <=> other.name;
   }
   bool operator==(const RunFont& other) const noexcept { return std::is_eq(*this <=> other); }
 };
