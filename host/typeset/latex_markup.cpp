@@ -88,7 +88,7 @@ Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle&
   // The typewriter face has ASCII signs where the others have the dot accent and the double acute.
   const bool isTypewriterSign = style.face() == Face::Typewriter && (accent.code == 95 || accent.code == 125);
   const Glyph glyph{isTypewriterSign ? Face::Roman : style.face(), accent.code};
-  const Box mark = Box::of(glyph, style.math.size());
+  Box mark = Box::of(glyph, style.math.size());
   if (letter.marks.empty()) return mark;
 
   const FaceMetrics& face = metricsOf(glyph.face);
@@ -262,7 +262,8 @@ class MarkupReader {
       return withTextAccent(readAccentee(style), *accent, style);
     }
     if (const auto* const letter = findByName(kTextLetters, name)) return wholeLetter(*letter, style);
-    if (name == u"aa" || name == u"AA") return textLetter(name == u"aa" ? u'å' : u'Å', style).value();
+    if (name == u"aa") return withTextAccent(textCharacter(u'a', style), *findByName(kTextAccents, u"r"), style);
+    if (name == u"AA") return ringedCapitalA(style);
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
 
