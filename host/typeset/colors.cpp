@@ -10,7 +10,7 @@ struct NamedColor {
   Rgb rgb;
 };
 
-/// The base colours of LaTeX's colour package, and three that plot labels use besides.
+/// The base colours of LaTeX's xcolor package, and two more that plot labels use.
 constexpr NamedColor kNamedColors[] = {
     {u"black", {0, 0, 0}},
     {u"white", {1, 1, 1}},

@@ -7,9 +7,25 @@
 
 namespace host::typeset {
 
-enum class Face : std::uint8_t { Roman, Bold, Italic, BoldItalic, MathItalic, Symbols, Extension };
+/// The text faces come first. Blackboard holds only capitals, at their ASCII codes.
+enum class Face : std::uint8_t {
+  Roman,
+  Bold,
+  Italic,
+  BoldItalic,
+  Typewriter,
+  SansSerif,
+  MathItalic,
+  BoldMathItalic,
+  Symbols,
+  BoldSymbols,
+  Extension,
+  Blackboard,
+};
 
 struct Glyph {
+  friend bool operator==(Glyph, Glyph) = default;
+
   Face face;
   std::uint8_t code;
 };
@@ -27,7 +43,8 @@ struct GlyphMetrics {
 };
 
 struct FaceMetrics {
-  char name[9];  ///< An array, so that the table needs no relocation when the library is loaded.
+  char name[9];     ///< An array, so that the table needs no relocation when the library is loaded.
+  FontUnits slant;  ///< How far the letters lean, per unit of height.
   FontUnits space;
   FontUnits xHeight;
   FontUnits quad;
@@ -59,7 +76,7 @@ struct MathParameters {
   FontUnits fractionDelimiterSpan;
 };
 
-extern const FaceMetrics kFaces[7];
+extern const FaceMetrics kFaces[12];
 extern const MathParameters kMath;
 
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }

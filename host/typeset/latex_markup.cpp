@@ -1,6 +1,7 @@
 #include "host/typeset/latex_markup.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -21,17 +22,20 @@ using Level = MathStyle::Level;
 
 struct TextStyle {
   Face face() const noexcept {
+    if (family != Face::Roman) return family;
     if (bold) return italic ? Face::BoldItalic : Face::Bold;
     return italic ? Face::Italic : Face::Roman;
   }
 
   TextStyle changedBy(const TextFaceCommand& command) const noexcept {
-    return {math, command.bold.value_or(bold), command.turnsItalic ? !italic : command.italic.value_or(italic)};
+    return {math, command.bold.value_or(bold), command.turnsItalic ? !italic : command.italic.value_or(italic),
+            command.family.value_or(family)};
   }
 
   MathStyle math = {};  ///< Gives the size, and is the style of the formulas within the text.
   bool bold = false;
   bool italic = false;
+  Face family = Face::Roman;
 };
 
 bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
@@ -45,6 +49,71 @@ bool isTextCharacter(char16_t c) {
 
 Box textCharacter(char16_t c, const TextStyle& style) {
   return Box::of(asciiGlyph(style.face(), c), style.math.size());
+}
+
+Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
+  return Box::of(Glyph{style.face(), letter.code}, style.math.size());
+}
+
+const TextLetter* findTextLetter(char16_t c) {
+  const auto* const found = std::ranges::find(kTextLetters, c, &TextLetter::character);
+  return found != std::end(kTextLetters) ? found : nullptr;
+}
+
+struct AccentedLetter {
+  const TextAccent& accent;
+  char16_t base;
+};
+
+std::optional<AccentedLetter> findAccentedLetter(char16_t c) {
+  if (c < u'À') return std::nullopt;  // Every letter of the table lies beyond it.
+  for (const TextAccent& accent : kTextAccents) {
+    for (std::size_t i = 0; i + 1 < accent.letters.size(); i += 2) {
+      if (accent.letters[i] == c) return AccentedLetter{accent, accent.letters[i + 1]};
+    }
+  }
+  return std::nullopt;
+}
+
+/// `mark` over `letter`, taking no width of its own. The letter comes last, for the italic correction.
+Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
+  Box box;
+  box.place(mark, x, rise);
+  box.place(letter, 0, 0);
+  box.width = letter.width;
+  return box;
+}
+
+/// As TeX's `\accent` sets it: centred on the letter, raised by as much as the letter stands above the x-height, and
+/// moved along the slant by as much. With nothing beneath it, the accent stands alone.
+Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle& style) {
+  // The typewriter face has ASCII signs where the others have the dot accent and the double acute.
+  const bool isTypewriterSign = style.face() == Face::Typewriter && (accent.code == 95 || accent.code == 125);
+  const Glyph glyph{isTypewriterSign ? Face::Roman : style.face(), accent.code};
+  Box mark = Box::of(glyph, style.math.size());
+  if (letter.marks.empty()) return mark;
+
+  const FaceMetrics& face = metricsOf(glyph.face);
+  const Length rise = accent.hangsBelow ? 0 : letter.height - style.math(face.xHeight);
+  return overlaid(letter, mark, (letter.width - mark.width) / 2 + scaled(face.slant, rise), rise);
+}
+
+/// Plain TeX's Å, whose ring rests lower than an accent would.
+Box ringedCapitalA(const TextStyle& style) {
+  const Face face = style.face();
+  const Length lift = style.math(metricsOf(asciiGlyph(face, u'h')).height - metricsOf(face).xHeight) * 67 / 100;
+  return overlaid(textCharacter(u'A', style), Box::of(Glyph{face, 23}, style.math.size()), 0, lift);
+}
+
+/// A letter beyond ASCII that the text faces have whole or build from a letter and an accent.
+std::optional<Box> textLetter(char16_t c, const TextStyle& style) {
+  if (const TextLetter* const whole = findTextLetter(c)) return wholeLetter(*whole, style);
+  if (c == u'Å') return ringedCapitalA(style);
+  const std::optional<AccentedLetter> accented = findAccentedLetter(c);
+  if (!accented) return std::nullopt;
+  const TextLetter* const base = findTextLetter(accented->base);
+  return withTextAccent(base ? wholeLetter(*base, style) : textCharacter(accented->base, style), accented->accent,
+                        style);
 }
 
 const Symbol& symbolOf(std::u16string_view character) {
@@ -74,10 +143,53 @@ void addItalicCorrection(Box& text) {
   }
 }
 
+/// The face of the bold version of formulas.
+Face emboldened(Face face) {
+  switch (face) {
+    case Face::Roman:
+      return Face::Bold;
+    case Face::Italic:
+      return Face::BoldItalic;
+    case Face::MathItalic:
+      return Face::BoldMathItalic;
+    case Face::Symbols:
+      return Face::BoldSymbols;
+    default:
+      return face;
+  }
+}
+
 /// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
 Face faceOf(char16_t c, Face usual, const MathStyle& style) {
-  if (style.alphabet == Face::Symbols && !isUpperCase(c)) return usual;
+  if (style.alphabet == Face::BoldMathItalic) return emboldened(usual);
+  const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
+  if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
   return style.alphabet.value_or(usual);
+}
+
+/// A letter of a formula. The math faces have their dotless i and j at other codes than the text faces.
+Glyph mathLetter(char16_t c, const MathStyle& style) {
+  if (isLetter(c)) return asciiGlyph(faceOf(c, Face::MathItalic, style), c);
+  const Face face = faceOf(u'i', Face::MathItalic, style);
+  const bool isText = face < Face::MathItalic;
+  const std::uint8_t code = c == u'ı' ? (isText ? 16 : 123) : (isText ? 17 : 124);
+  return {face, code};
+}
+
+/// Bold formulas have bold accents.
+Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
+  if (style.alphabet == Face::BoldMathItalic) accent.face = emboldened(accent.face);
+  return accent;
+}
+
+/// A typed letter with an accent, under the accent command of formulas that has that glyph.
+Atom makeAccentedLetter(const AccentedLetter& letter, const MathStyle& style) {
+  const Glyph accent{Face::Roman, letter.accent.code};
+  const bool isMathAccent =
+      std::ranges::find(kAccentCommands, accent, &AccentCommand::glyph) != std::end(kAccentCommands);
+  if (!isMathAccent) throw Fault::UnknownCharacter;
+  const Atom base = makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style);
+  return makeAccent(mathAccentGlyph(accent, style), base, style);
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
@@ -135,7 +247,7 @@ Atom makeJoinedArrow(const JoinedArrow& arrow, const MathStyle& style) {
   constexpr Glyph kMapsBar{Face::Symbols, 55};
   const auto piece = [&style](Glyph glyph) {
     Atom atom = makeCharacter(Role::Relation, glyph, style);
-    if (glyph.face == kArrowBar.face && glyph.code == kArrowBar.code) atom.box.height = atom.box.depth = 0;
+    if (glyph == kArrowBar) atom.box.height = atom.box.depth = 0;
     return atom;
   };
   std::vector<Atom> atoms;
@@ -207,6 +319,7 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
+    if (std::optional<Box> letter = textLetter(character.front(), style)) return *std::move(letter);
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
   }
 
@@ -223,7 +336,20 @@ class MarkupReader {
       const Rgb rgb = readColor();
       return colored(rgb, readTextArgument(style));
     }
+    if (const auto* const accent = findByName(kTextAccents, name)) {
+      return withTextAccent(readAccentee(style), *accent, style);
+    }
+    if (const auto* const letter = findByName(kTextLetters, name)) return wholeLetter(*letter, style);
+    if (name == u"aa") return withTextAccent(textCharacter(u'a', style), *findByName(kTextAccents, u"r"), style);
+    if (name == u"AA") return ringedCapitalA(style);
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
+  }
+
+  /// One character or group, with blanks before it, as the argument of a macro.
+  Box readAccentee(TextStyle style) {
+    skipBlanks();
+    if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
+    return readTextItem(style);
   }
 
   Box readTextArgument(TextStyle style) {
@@ -349,6 +475,9 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     const char16_t c = character.front();
+    if (const std::optional<AccentedLetter> accented = findAccentedLetter(c)) {
+      return makeAccentedLetter(*accented, style);
+    }
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
@@ -373,7 +502,7 @@ class MarkupReader {
     }
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
-      return makeAccent(accent->glyph, readArgument(style.cramped()), style);
+      return makeAccent(mathAccentGlyph(accent->glyph, style), readArgument(style.cramped()), style);
     }
     if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
       style.alphabet = alphabet->face;
@@ -429,13 +558,15 @@ class MarkupReader {
   static Atom makeSymbol(const Symbol& symbol, const MathStyle& style) {
     if (!symbol.glyph) {
       if (symbol.formula.empty()) return makeBuiltSign(symbol, style);
-      MathStyle plain{style.level, style.isCramped};
+      const bool isBold = style.alphabet == Face::BoldMathItalic;
+      MathStyle plain{style.level, style.isCramped, isBold ? style.alphabet : std::nullopt};
       return {symbol.role, join(MarkupReader(symbol.formula).readAtoms(plain), style)};
     }
     Glyph glyph = *symbol.glyph;
-    if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
-    if (isGreekCapital) glyph.face = faceOf(symbol.character, glyph.face, style);
+    const bool isBold = style.alphabet == Face::BoldMathItalic;
+    if (isGreekCapital || isBold) glyph.face = faceOf(symbol.character, glyph.face, style);
+    if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     return makeCharacter(symbol.role, glyph, style);
   }
 

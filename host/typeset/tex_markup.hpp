@@ -12,7 +12,7 @@
 
 namespace host::typeset {
 
-/// What markup can change of a font: all of it.
+/// What markup can change of a font.
 struct RunFont {
   std::u16string name;
   double size;

@@ -108,6 +108,34 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$\\textrm{d}\\mathbf{\\Gamma\\gamma}$",
        "zqa_cmr10 10, 'd' 0 0, zqa_cmbx10 10, zqb_cmbx10 10, '!' 5.556 0, zqa_cmbx10 10, zqa_cmmi10 10, zqb_cmmi10 10, "
        "'.' 12.472 0, zqa_cmmi10 10"},
+      // An accent comes before its letter. Codes below 33 are drawn 33 higher in the second font of a Computer Modern
+      // face, and in the font itself otherwise: the accents ´ and ¨ at 19 and 127, ß at 25, ı at 16 and the ring at 23.
+      {u"Température",
+       "zqa_cmr10 10, 'T' 0 0, 'e' 7.222 0, 'm' 11.667 0, 'p' 20 0, zqb_cmr10 10, '4' 25.278 0, zqa_cmr10 10, 'e' "
+       "25.556 0, 'r' 30 0, 'a' 33.917 0, 't' 38.917 0, 'u' 42.806 0, 'r' 48.361 0, 'e' 52.278 0"},
+      {u"Größe",
+       "zqa_cmr10 10, 'G' 0 0, 'r' 7.847 0, zqb_cmr10 10, 'B' 11.764 0, zqa_cmr10 10, 'o' 11.764 0, zqb_cmr10 10, ':' "
+       "16.764 0, zqa_cmr10 10, 'e' 21.764 0"},
+      {u"naïve",
+       "zqa_cmr10 10, 'n' 0 0, 'a' 5.556 0, zqb_cmr10 10, 'B' 9.444 0, zqa_cmr10 10, zqb_cmr10 10, '1' 10.556 0, "
+       "zqa_cmr10 10, 'v' 13.333 0, 'e' 18.611 0"},
+      {u"Ångström",
+       "zqa_cmr10 10, zqb_cmr10 10, '8' 0 -1.768, zqa_cmr10 10, 'A' 0 0, 'n' 7.5 0, 'g' 13.056 0, 's' 18.056 0, 't' 22 "
+       "0, 'r' 25.889 0, zqb_cmr10 10, 'B' 29.806 0, zqa_cmr10 10, 'o' 29.806 0, 'm' 34.806 0"},
+      {u"São Paulo",
+       "zqa_cmr10 10, 'S' 0 0, '~' 5.556 0, 'a' 5.556 0, 'o' 10.556 0, 'P' 18.889 0, 'a' 25.695 0, 'u' 30.695 0, 'l' "
+       "36.25 0, 'o' 39.028 0"},
+      {uR"(\"o\ss\c c)",
+       "zqa_cmr10 10, zqb_cmr10 10, 'B' 0 0, zqa_cmr10 10, 'o' 0 0, zqb_cmr10 10, ':' 5 0, zqa_cmr10 10, zqb_cmr10 10, "
+       "'9' 10 0, zqa_cmr10 10, 'c' 10 0"},
+      {uR"(\textsf{Größe})",
+       "cmss10 10, 'G' 0 0, 'r' 6.667 0, cmss10 10, 'B' 10.083 0, cmss10 10, 'o' 10.083 0, cmss10 10, ':' 15.083 0, "
+       "cmss10 10, 'e' 19.889 0",
+       {"cmss10"}},
+      {uR"(\texttt{x} $\mathbb{R}^n\boldsymbol{\nabla}\phi$)",
+       "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
+       "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
+       {"msbm10"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawingOf(c.markup), c.drawing) << fl::i18n::to_string(c.markup);
@@ -156,6 +184,13 @@ TEST(LaTeXTextHandler, ValidatesWithOneForSuccess) {
   EXPECT_TRUE(fonts.empty());
   EXPECT_EQ(LaTeXTextHandler::ValidateStrings(lines(uR"(a\bf b\it c\textbf{d}$x\pm\sum$)"), fonts), 1);
   EXPECT_TRUE(fonts.empty());
+}
+
+TEST(LaTeXTextHandler, ValidationReportsEachDefinitionOfAFaceOutsideComputerModern) {
+  std::vector<std::string> fonts;
+  const auto label = lines(uR"(\textsf{a}\texttt{b}$\mathbb{R}^{\mathsf{x}}\boldsymbol{x}$)");
+  EXPECT_EQ(LaTeXTextHandler::ValidateStrings(label, fonts), 1);
+  EXPECT_EQ(fonts, (std::vector<std::string>{"cmss10", "msbm10", "cmss10"}));
 }
 
 TEST(LaTeXTextHandler, LeaksNothingWhenMemoryRunsOut) {
