@@ -29,6 +29,7 @@ MATH_PARAMETERS = {
     "ruleThickness": ("cmex10", 8),
     "displayNumeratorRise": ("cmsy10", 8),
     "numeratorRise": ("cmsy10", 9),
+    "barlessNumeratorRise": ("cmsy10", 10),
     "displayDenominatorDrop": ("cmsy10", 11),
     "denominatorDrop": ("cmsy10", 12),
     "displaySuperscriptRise": ("cmsy10", 13),
@@ -43,6 +44,8 @@ MATH_PARAMETERS = {
     "upperLimitRise": ("cmex10", 11),
     "lowerLimitDrop": ("cmex10", 12),
     "limitPadding": ("cmex10", 13),
+    "displayFractionDelimiterSpan": ("cmsy10", 20),
+    "fractionDelimiterSpan": ("cmsy10", 21),
 }
 
 SPACE, X_HEIGHT, QUAD = 2, 5, 6

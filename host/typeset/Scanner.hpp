@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace host::typeset {
@@ -18,6 +20,16 @@ template <class Entry, std::size_t Size>
 const Entry* findByName(const Entry (&table)[Size], std::u16string_view name) noexcept {
   const Entry* const found = std::ranges::find(table, name, &Entry::name);
   return found != table + Size ? found : nullptr;
+}
+
+/// A plain decimal number from `lowest` to `highest`. Throws Fault::BadArgument for anything else.
+inline double toNumber(std::u16string_view digits, double lowest, double highest) {
+  const std::string narrow(digits.begin(), digits.end());
+  const char* const end = narrow.data() + narrow.size();
+  double number = 0;
+  const auto [stop, error] = std::from_chars(narrow.data(), end, number);
+  if (error != std::errc() || stop != end || number < lowest || number > highest) throw Fault::BadArgument;
+  return number;
 }
 
 /// Reads one line of markup from left to right.
@@ -41,6 +53,7 @@ class Scanner {
   explicit Scanner(std::u16string_view text) noexcept : rest_(text) {}
 
   bool atEnd() const noexcept { return rest_.empty(); }
+  std::u16string_view rest() const noexcept { return rest_; }
 
   /// The next unit, or NUL at the end.
   char16_t peek() const noexcept { return atEnd() ? u'\0' : rest_.front(); }

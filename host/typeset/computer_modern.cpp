@@ -303,6 +303,7 @@ constinit const MathParameters kMath = {
   .ruleThickness = 41942,
   .displayNumeratorRise = 709370,
   .numeratorRise = 412858,
+  .barlessNumeratorRise = 465286,
   .displayDenominatorDrop = 719272,
   .denominatorDrop = 361592,
   .displaySuperscriptRise = 432949,
@@ -317,6 +318,8 @@ constinit const MathParameters kMath = {
   .upperLimitRise = 209715,
   .lowerLimitDrop = 629146,
   .limitPadding = 104858,
+  .displayFractionDelimiterSpan = 2506096,
+  .fractionDelimiterSpan = 1059062,
 };
 // clang-format on
 

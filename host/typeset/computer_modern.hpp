@@ -40,6 +40,7 @@ struct MathParameters {
   FontUnits ruleThickness;
   FontUnits displayNumeratorRise;
   FontUnits numeratorRise;
+  FontUnits barlessNumeratorRise;  ///< In text style, where no bar parts numerator and denominator.
   FontUnits displayDenominatorDrop;
   FontUnits denominatorDrop;
   FontUnits displaySuperscriptRise;
@@ -54,6 +55,8 @@ struct MathParameters {
   FontUnits upperLimitRise;  ///< From the top of the operator.
   FontUnits lowerLimitDrop;  ///< From the bottom of the operator.
   FontUnits limitPadding;
+  FontUnits displayFractionDelimiterSpan;  ///< Of the delimiters around a fraction, as those of `\binom`.
+  FontUnits fractionDelimiterSpan;
 };
 
 extern const FaceMetrics kFaces[7];

@@ -16,11 +16,13 @@ struct TextFaceCommand {
   bool isDeclaration;
   std::optional<bool> bold;
   std::optional<bool> italic;
+  bool turnsItalic = false;  ///< Sets italic text upright and upright text italic.
 };
 
 inline constexpr TextFaceCommand kTextFaceCommands[] = {
-    {u"textbf", false, true, {}}, {u"textit", false, {}, true}, {u"textrm", false, {}, {}}, {u"text", false, {}, {}},
-    {u"mbox", false, {}, {}},     {u"bf", true, true, false},   {u"it", true, false, true}, {u"rm", true, false, false},
+    {u"textbf", false, true, {}}, {u"textit", false, {}, true}, {u"textrm", false, {}, {}},
+    {u"text", false, {}, {}},     {u"mbox", false, {}, {}},     {u"emph", false, {}, {}, true},
+    {u"bf", true, true, false},   {u"it", true, false, true},   {u"rm", true, false, false},
 };
 
 struct AlphabetCommand {
@@ -50,6 +52,50 @@ struct AccentCommand {
 inline constexpr AccentCommand kAccentCommands[] = {
     {u"bar", {Face::Roman, 22}},    {u"hat", {Face::Roman, 94}},   {u"dot", {Face::Roman, 95}},
     {u"tilde", {Face::Roman, 126}}, {u"ddot", {Face::Roman, 127}}, {u"vec", {Face::MathItalic, 126}},
+    {u"widehat", {Face::Extension, 98}}, {u"widetilde", {Face::Extension, 101}},
+};
+
+/// A fraction in a style of its own or in that of its place, with a bar or, as a binomial, in parentheses.
+struct FractionCommand {
+  std::u16string_view name;
+  std::optional<MathStyle::Level> level;
+  bool isBinomial;
+};
+
+inline constexpr FractionCommand kFractionCommands[] = {
+    {u"frac", {}, false},     {u"dfrac", MathStyle::Level::Display, false}, {u"tfrac", MathStyle::Level::Text, false},
+    {u"binom", {}, true},     {u"dbinom", MathStyle::Level::Display, true}, {u"tbinom", MathStyle::Level::Text, true},
+};
+
+/// A delimiter of a fixed size, as `\big`, which takes the role of its suffix: `l` opening, `r` closing, `m` relation.
+struct FixedDelimiterCommand {
+  std::u16string_view name;
+  int tenthsOfPoint;  ///< The height of the empty formula that it would enclose as `\left`.
+};
+
+inline constexpr FixedDelimiterCommand kFixedDelimiterCommands[] = {
+    {u"big", 85}, {u"Big", 115}, {u"bigg", 145}, {u"Bigg", 175}};
+
+/// An arrow that LaTeX joins of two relations 3 mu into each other, after the bar of `\mapsto` where it has one.
+struct JoinedArrow {
+  std::u16string_view name;
+  bool hasMapsBar;
+  std::optional<Glyph> left;
+  Glyph right;
+};
+
+/// A minus sign, which is set without its height and depth where it lengthens an arrow.
+inline constexpr Glyph kArrowBar{Face::Symbols, 0};
+
+inline constexpr JoinedArrow kJoinedArrows[] = {
+    {u"mapsto", true, {}, {Face::Symbols, 33}},
+    {u"longmapsto", true, kArrowBar, {Face::Symbols, 33}},
+    {u"longrightarrow", false, kArrowBar, {Face::Symbols, 33}},
+    {u"longleftarrow", false, Glyph{Face::Symbols, 32}, kArrowBar},
+    {u"longleftrightarrow", false, Glyph{Face::Symbols, 32}, {Face::Symbols, 33}},
+    {u"Longrightarrow", false, Glyph{Face::Roman, 61}, {Face::Symbols, 41}},
+    {u"Longleftarrow", false, Glyph{Face::Symbols, 40}, {Face::Roman, 61}},
+    {u"Longleftrightarrow", false, Glyph{Face::Symbols, 40}, {Face::Symbols, 41}},
 };
 
 /// Is set as its name, upright.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/colors.hpp"
 #include "host/typeset/formula.hpp"
 #include "host/typeset/latex_commands.hpp"
 #include "host/typeset/symbols.hpp"
@@ -25,7 +26,7 @@ struct TextStyle {
   }
 
   TextStyle changedBy(const TextFaceCommand& command) const noexcept {
-    return {math, command.bold.value_or(bold), command.italic.value_or(italic)};
+    return {math, command.bold.value_or(bold), command.turnsItalic ? !italic : command.italic.value_or(italic)};
   }
 
   MathStyle math = {};  ///< Gives the size, and is the style of the formulas within the text.
@@ -86,6 +87,66 @@ Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   return atom;
 }
 
+/// `inner` between a change to `rgb` and the change back.
+Box colored(const Rgb& rgb, const Box& inner) {
+  Box box = Box::of(ColorChange{rgb});
+  box.append(inner);
+  box.append(Box::of(ColorChange{}));
+  return box;
+}
+
+/// `\big` and its kin: the height of what they would enclose as `\left`, and their role.
+std::optional<std::pair<Length, Role>> fixedDelimiterOf(std::u16string_view name) {
+  constexpr std::pair<std::u16string_view, Role> kSuffixes[] = {
+      {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
+  for (const FixedDelimiterCommand& command : kFixedDelimiterCommands) {
+    if (!name.starts_with(command.name)) continue;
+    const auto* const suffix = std::ranges::find(kSuffixes, name.substr(command.name.size()), &std::pair<std::u16string_view, Role>::first);
+    if (suffix != std::end(kSuffixes)) return std::pair(command.tenthsOfPoint * kPoint / 10, suffix->second);
+  }
+  return std::nullopt;
+}
+
+/// Three full stops 4 points apart under 6 points of space, upright and of text size in every style.
+Box verticalDots() {
+  const Box dot = Box::of(asciiGlyph(Face::Roman, u'.'), MathStyle().size());
+  Box box;
+  for (int i = 2; i >= 0; --i) box.place(dot, 0, i * 4 * kPoint);
+  box.height += 6 * kPoint;
+  return box;
+}
+
+/// Three full stops from the top left down to the bottom right, 7, 4 and 1 points above the baseline.
+Atom diagonalDots(const MathStyle& style) {
+  const Box dot = Box::of(asciiGlyph(Face::Roman, u'.'), MathStyle().size());
+  Box box;
+  for (const int rise : {7, 4, 1}) {
+    box.width += style.mu(rise == 7 ? 1 : 2);
+    box.append(dot, rise * kPoint);
+  }
+  // The top one has as much space above it as it stands above the baseline.
+  box.height += 7 * kPoint;
+  box.width += style.mu(1);
+  return {Role::Inner, std::move(box)};
+}
+
+Atom makeJoinedArrow(const JoinedArrow& arrow, const MathStyle& style) {
+  constexpr Glyph kMapsBar{Face::Symbols, 55};
+  const auto piece = [&style](Glyph glyph) {
+    Atom atom = makeCharacter(Role::Relation, glyph, style);
+    if (glyph.face == kArrowBar.face && glyph.code == kArrowBar.code) atom.box.height = atom.box.depth = 0;
+    return atom;
+  };
+  std::vector<Atom> atoms;
+  if (arrow.hasMapsBar) atoms.push_back(piece(kMapsBar));
+  if (arrow.left) {
+    atoms.push_back(piece(*arrow.left));
+    atoms.push_back({Role::Space, Box::space(-style.mu(3))});
+  }
+  atoms.push_back(piece(arrow.right));
+  return {Role::Relation, join(std::move(atoms), style)};
+}
+
 /// Braces hide the role of what they hold, but a lone character in them stays one.
 Atom makeGroup(std::vector<Atom> atoms, const MathStyle& style) {
   if (atoms.size() != 1 || !atoms.front().isCharacter) return {.box = join(std::move(atoms), style)};
@@ -114,10 +175,19 @@ class MarkupReader {
     return name;
   }
 
-  /// Up to the end of the line or a closing brace.
+  /// Up to the end of the line or a closing brace. A colour set there holds up to that end.
   Box readText(TextStyle style) {
     Box text;
-    while (!in_.atEnd() && in_.peek() != u'}') text.append(readTextItem(style));
+    int colors = 0;
+    while (!in_.atEnd() && in_.peek() != u'}') {
+      if (const auto change = readColorDeclaration()) {
+        text.append(Box::of(*change));
+        ++colors;
+      } else {
+        text.append(readTextItem(style));
+      }
+    }
+    for (; colors > 0; --colors) text.append(Box::of(ColorChange{}));
     return text;
   }
 
@@ -129,6 +199,7 @@ class MarkupReader {
       return group;
     }
     if (in_.skip(u"$$")) return readFormulaUntil(u"$$", style.math.at(Level::Display));
+    if (in_.skip(u"\\[")) return readFormulaUntil(u"\\]", style.math.at(Level::Display));
     if (in_.skip(u"$")) return readFormulaUntil(u"$", style.math);
     if (in_.skip(u"\\")) return readTextCommand(style);
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return Box::space(style.math(metricsOf(style.face()).space));
@@ -146,6 +217,11 @@ class MarkupReader {
       return {};
     }
     if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
+    if (name == u"underline") return withBarBelow(readTextArgument(style));
+    if (name == u"textcolor") {
+      const Rgb rgb = readColor();
+      return colored(rgb, readTextArgument(style));
+    }
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
 
@@ -163,20 +239,57 @@ class MarkupReader {
   }
 
   bool atEndOfAtoms() const {
-    return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right");
+    return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right") || in_.atCommand(u"]");
   }
 
   /// Leaves `style` as the declarations among the atoms have changed it.
   std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false) {
     std::vector<Atom> atoms;
+    int colors = 0;
     for (skipBlanks(); !atEndOfAtoms() && !(endsAtBracket && in_.peek() == u']'); skipBlanks()) {
       if (readDeclaration(style)) continue;
+      if (const auto change = readColorDeclaration()) {
+        atoms.push_back({Role::Space, Box::of(*change)});
+        ++colors;
+        continue;
+      }
       Atom base = atScript() ? Atom() : readAtom(style);
       skipBlanks();
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
     }
+    atoms.insert(atoms.end(), colors, {Role::Space, Box::of(ColorChange{})});
     return atoms;
+  }
+
+  /// Passes `\color` and its colour, if they come next.
+  std::optional<ColorChange> readColorDeclaration() {
+    if (!in_.atCommand(u"color")) return std::nullopt;
+    in_.skip(u"\\");
+    takeCommandName();
+    return ColorChange{readColor()};
+  }
+
+  /// `{name}`, or `[rgb]{red,green,blue}` with each from 0 to 1.
+  Rgb readColor() {
+    const bool isRgb = in_.skip(u"[rgb]");
+    in_.expect(u"{", Fault::BadArgument);
+    Scanner spec(in_.takeWhile([](char16_t c) { return c != u'}'; }));
+    in_.expect(u"}", Fault::BadArgument);
+    if (!isRgb) {
+      const Rgb* const named = findNamedColor(spec.rest());
+      if (!named) throw Fault::BadArgument;
+      return *named;
+    }
+    Rgb rgb{};
+    for (double& component : rgb) {
+      if (&component != rgb.data()) spec.expect(u",", Fault::BadArgument);
+      spec.takeWhile(isBlank);
+      component = toNumber(spec.takeWhile([](char16_t c) { return isDigit(c) || c == u'.'; }), 0, 1);
+      spec.takeWhile(isBlank);
+    }
+    if (!spec.atEnd()) throw Fault::BadArgument;
+    return rgb;
   }
 
   bool readDeclaration(MathStyle& style) {
@@ -246,9 +359,16 @@ class MarkupReader {
 
   Atom readMathCommand(MathStyle style) {
     const std::u16string_view name = takeCommandName();
-    if (name == u"frac") return readFraction(style);
+    if (const auto* const fraction = findByName(kFractionCommands, name)) return readFraction(*fraction, style);
     if (name == u"sqrt") return readRoot(style);
     if (name == u"left") return readFence(style);
+    if (const auto fixed = fixedDelimiterOf(name)) return makeFixedDelimiter(readDelimiter(), fixed->first, fixed->second);
+    if (name == u"overline") return {.box = withBarAbove(readArgumentBox(style.cramped()))};
+    if (name == u"underline") return {.box = withBarBelow(readArgumentBox(style))};
+    if (name == u"textcolor") {
+      const Rgb rgb = readColor();
+      return {.box = colored(rgb, readArgumentBox(style))};
+    }
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
       return makeAccent(accent->glyph, readArgument(style.cramped()), style);
@@ -263,9 +383,12 @@ class MarkupReader {
     return makeSpaceOrSymbol(name, style);
   }
 
-  Atom readFraction(const MathStyle& style) {
+  Atom readFraction(const FractionCommand& command, MathStyle style) {
+    if (command.level) style = {*command.level, false, style.alphabet};
     const Box numerator = readArgumentBox(style.numerator());
-    return makeFraction(numerator, readArgumentBox(style.denominator()), style);
+    const Box denominator = readArgumentBox(style.denominator());
+    return command.isBinomial ? makeBinomial(numerator, denominator, style)
+                              : makeFraction(numerator, denominator, style);
   }
 
   Atom readRoot(const MathStyle& style) {
@@ -303,7 +426,7 @@ class MarkupReader {
 
   static Atom makeSymbol(const Symbol& symbol, const MathStyle& style) {
     if (!symbol.glyph) {
-      if (symbol.formula.empty()) throw Fault::UnknownCharacter;
+      if (symbol.formula.empty()) return makeBuiltSign(symbol, style);
       MathStyle plain{style.level, style.isCramped};
       return {symbol.role, join(MarkupReader(symbol.formula).readAtoms(plain), style)};
     }
@@ -312,6 +435,43 @@ class MarkupReader {
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
     if (isGreekCapital) glyph.face = faceOf(symbol.character, glyph.face, style);
     return makeCharacter(symbol.role, glyph, style);
+  }
+
+  /// The signs that LaTeX builds of others.
+  static Atom makeBuiltSign(const Symbol& symbol, const MathStyle& style) {
+    if (const auto* const arrow = findByName(kJoinedArrows, symbol.name)) return makeJoinedArrow(*arrow, style);
+    if (symbol.name == u"notin") return makeNotIn(style);
+    if (symbol.name == u"iint") return makeMultipleIntegral(2, style);
+    if (symbol.name == u"iiint") return makeMultipleIntegral(3, style);
+    if (symbol.name == u"vdots") return {.box = verticalDots()};
+    if (symbol.name == u"ddots") return diagonalDots(style);
+    throw Fault::UnknownCharacter;
+  }
+
+  /// `\in` with a slash over it, 1 mu right of centre.
+  static Atom makeNotIn(const MathStyle& style) {
+    const Box sign = join({makeSymbol(symbolNamed(u"in"), style)}, style);
+    Box slash = Box::space(style.mu(1));
+    slash.append(join({makeSymbol(*findSymbol(u'/'), style)}, style));
+    const Length width = std::max(sign.width, slash.width);
+    Box box = Box::space(width);
+    box.place(slash, (width - slash.width) / 2, 0);
+    box.place(sign, 0, 0);
+    return {Role::Relation, std::move(box)};
+  }
+
+  /// Integral signs 6 mu into each other, 9 mu in display style, with the space that parts two operators.
+  static Atom makeMultipleIntegral(int count, const MathStyle& style) {
+    const Atom integral = makeSymbol(symbolNamed(u"int"), style);
+    std::vector<Atom> atoms{integral};
+    for (int i = 1; i < count; ++i) {
+      atoms.push_back({Role::Space, Box::space(-style.mu(style.isDisplay() ? 9 : 6))});
+      atoms.push_back(integral);
+    }
+    // Like those of one sign, scripts go after the last, a subscript tucked in under its lean.
+    Atom signs{.role = Role::Operator, .box = join(std::move(atoms), style), .italicCorrection = integral.italicCorrection};
+    signs.box.width -= integral.italicCorrection;
+    return signs;
   }
 
   Scanner in_;

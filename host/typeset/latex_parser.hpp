@@ -12,10 +12,13 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmmi10, cmsy10 and
 /// cmex10, scaled where a script or a tall delimiter needs another size.
 ///
-/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\text`, `\mbox`, `\bf`, `\it`, `\rm` and the
-/// spacing commands. Formulas stand in `$…$` or, in display style, in `$$…$$`. They add scripts and primes, `\frac`,
-/// `\sqrt`, `\left` and `\right`, accents, Greek letters, operators, relations, named functions, `\mathrm`, `\mathbf`,
-/// `\mathit`, `\mathcal` and `\displaystyle`. There are no comments: a bare `%` is set as itself.
+/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\text`, `\mbox`, `\emph`, `\bf`, `\it`, `\rm`,
+/// `\underline`, `\color`, `\textcolor` and the spacing commands. Formulas stand in `$…$` or, in display style, in
+/// `$$…$$` or `\[…\]`. They add scripts and primes, `\frac`, `\dfrac`, `\tfrac`, `\binom`, `\sqrt`, `\left` and
+/// `\right`, `\big` and its kin, accents, `\overline`, `\underline`, Greek letters, operators, relations, arrows,
+/// named functions, `\mathrm`, `\mathbf`, `\mathit`, `\mathcal` and `\displaystyle`. A colour, by name or as
+/// `[rgb]{r,g,b}`, holds to the end of its group and is left on the page as a special. There are no comments: a bare
+/// `%` is set as itself.
 class GUI_HOST_API LaTeXParser {
  public:
   /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts

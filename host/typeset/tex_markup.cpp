@@ -1,12 +1,12 @@
 #include "host/typeset/tex_markup.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <utility>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/colors.hpp"
 #include "host/typeset/symbols.hpp"
 
 namespace host::typeset {
@@ -21,36 +21,6 @@ constexpr double kSubscriptRise = -0.22;
 
 constexpr double kMinFontSize = 0.01;
 constexpr double kMaxFontSize = 10'000;
-
-struct NamedColor {
-  std::u16string_view name;
-  std::array<double, 3> rgb;
-};
-
-/// The base colours of LaTeX's xcolor package, and two more that plot labels use.
-constexpr NamedColor kNamedColors[] = {
-    {u"black", {0, 0, 0}},
-    {u"white", {1, 1, 1}},
-    {u"red", {1, 0, 0}},
-    {u"green", {0, 1, 0}},
-    {u"blue", {0, 0, 1}},
-    {u"cyan", {0, 1, 1}},
-    {u"magenta", {1, 0, 1}},
-    {u"yellow", {1, 1, 0}},
-    {u"gray", {0.5, 0.5, 0.5}},
-    {u"darkgray", {.25, .25, .25}},
-    {u"lightgray", {.75, .75, .75}},
-    {u"brown", {.75, .5, .25}},
-    {u"lime", {.75, 1, 0}},
-    {u"olive", {.5, .5, 0}},
-    {u"orange", {1, .5, 0}},
-    {u"pink", {1, .75, .75}},
-    {u"purple", {.75, 0, .25}},
-    {u"teal", {0, .5, .5}},
-    {u"violet", {.5, 0, .5}},
-    {u"darkGreen", {0, .5, 0}},
-    {u"lightBlue", {.68, .85, .9}},
-};
 
 /// What a group inherits, and gives back unchanged when it ends.
 struct State {
@@ -211,9 +181,9 @@ class MarkupReader {
   /// A name, or after `[rgb]` red, green and blue parted by commas or spaces.
   std::array<double, 3> readColor() {
     if (!in_.skip(u"[rgb]")) {
-      const NamedColor* const color = findByName(kNamedColors, readName());
+      const Rgb* const color = findNamedColor(readName());
       if (!color) throw Fault::BadArgument;
-      return color->rgb;
+      return *color;
     }
     in_.expect(u"{", Fault::BadArgument);
     std::array<double, 3> color{readNumber(0, 1)};
@@ -230,13 +200,7 @@ class MarkupReader {
     skipSpaces();
     const std::u16string_view units = in_.takeWhile([](char16_t unit) { return isDigit(unit) || unit == u'.'; });
     skipSpaces();
-
-    const std::string digits(units.begin(), units.end());
-    const char* const end = digits.data() + digits.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (error != std::errc() || stop != end || number < lowest || number > highest) throw Fault::BadArgument;
-    return number;
+    return toNumber(units, lowest, highest);
   }
 
   /// An escaped markup character stands for itself.

@@ -31,6 +31,9 @@ struct Listing final : NullDVICallbacks {
   void defineFont(const char* name, int number, int) override { names[number] = name; }
   void setFont(int number) override { out << names.at(number) << ' '; }
   void drawRule(int, int, int, int) override { out << "rule "; }
+  void doSpecial(const unsigned char* data, int length) override {
+    out << '[' << std::string(data, data + length) << "] ";
+  }
 
   void drawChar(int h, int v, unsigned char code) override {
     out << +code << ' ';
@@ -63,6 +66,10 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\sum$ $$\sum$$)", "cmex10 80 88 "},
       {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr10 49 rule 50 "},
       {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr10 49 rule 50 "},
+      {R"(a{\color{red}b\color[rgb]{0, 0.5,1}c}\textcolor{blue}{$d$})",
+       "cmr10 97 [color push rgb 1 0 0] 98 [color push rgb 0 0.5 1] 99 [color pop] [color pop] "
+       "[color push rgb 0 0 1] cmmi10 100 [color pop] "},
+      {R"($x\color{gray}y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
   };
   for (const auto& [markup, listing] : cases) EXPECT_EQ(Listing(typeset({markup}).value()).out.str(), listing);
 }
@@ -125,6 +132,23 @@ TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
       "$\\left(x$",
       "$x\\right)$",
       "$\\left x\\right)$",
+      "\\color{ochre}x",
+      "\\color red",
+      "\\color[rgb]{1,0}x",
+      "\\color[rgb]{1,0,0,0}x",
+      "\\color[rgb]{1,0,-1}x",
+      "\\textcolor{red}",
+      "$x^\\color{red}2$",
+      "\\overline{x}",
+      "$\\overline$",
+      "$\\binom1$",
+      "$\\big$",
+      "$\\bigl{$",
+      "$\\biggx($",
+      "\\[x",
+      "\\[x$",
+      "$x\\]$",
+      "$\\widehat$",
       "漢",
       repeated("{", 100'000) + repeated("}", 100'000),
       "$" + repeated("\\sqrt", 100'000) + " x$",
