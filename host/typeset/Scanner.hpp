@@ -53,7 +53,6 @@ class Scanner {
   explicit Scanner(std::u16string_view text) noexcept : rest_(text) {}
 
   bool atEnd() const noexcept { return rest_.empty(); }
-  std::u16string_view rest() const noexcept { return rest_; }
 
   /// The next unit, or NUL at the end.
   char16_t peek() const noexcept { return atEnd() ? u'\0' : rest_.front(); }

@@ -52,12 +52,13 @@ Atom makeLargeOperator(Glyph glyph, const MathStyle& style);
 Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
                  const MathStyle& style);
 Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style);
+Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style);
+
+/// Of the sizes of a wide accent, the widest that is no wider than `base`.
+Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style);
 
 /// The numerator over the denominator in parentheses, with no bar between them, as `\binom`.
 Atom makeBinomial(const Box& numerator, const Box& denominator, const MathStyle& style);
-Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style);
-/// Of the sizes of a wide accent, the widest that is no wider than `base`.
-Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style);
 
 /// A bar three rule thicknesses above `base`, and one more of space over it, as `\overline`.
 Box withBarAbove(const Box& base);

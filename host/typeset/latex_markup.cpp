@@ -403,17 +403,20 @@ class MarkupReader {
     in_.expect(u"{", Fault::BadArgument);
     Scanner spec(in_.takeWhile([](char16_t c) { return c != u'}'; }));
     in_.expect(u"}", Fault::BadArgument);
-    if (!isRgb) {
-      const Rgb* const named = findNamedColor(spec.rest());
-      if (!named) throw Fault::BadArgument;
-      return *named;
-    }
     Rgb rgb{};
-    for (double& component : rgb) {
-      if (&component != rgb.data()) spec.expect(u",", Fault::BadArgument);
+    spec.takeWhile(isBlank);
+    if (isRgb) {
+      for (std::size_t i = 0; i < rgb.size(); ++i) {
+        if (i > 0) spec.expect(u",", Fault::BadArgument);
+        spec.takeWhile(isBlank);
+        rgb[i] = toNumber(spec.takeWhile([](char16_t c) { return isDigit(c) || c == u'.'; }), 0, 1);
+        spec.takeWhile(isBlank);
+      }
+    } else {
+      const Rgb* const named = findNamedColor(spec.takeWhile([](char16_t c) { return !isBlank(c); }));
       spec.takeWhile(isBlank);
-      component = toNumber(spec.takeWhile([](char16_t c) { return isDigit(c) || c == u'.'; }), 0, 1);
-      spec.takeWhile(isBlank);
+      if (!named) throw Fault::BadArgument;
+      rgb = *named;
     }
     if (!spec.atEnd()) throw Fault::BadArgument;
     return rgb;

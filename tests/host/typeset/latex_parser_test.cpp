@@ -71,7 +71,7 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"(a{\color{red}b\color[rgb]{0, 0.5,1}c}\textcolor{blue}{$d$})",
        "cmr10 97 [color push rgb 1 0 0] 98 [color push rgb 0 0.5 1] 99 [color pop] [color pop] "
        "[color push rgb 0 0 1] cmmi10 100 [color pop] "},
-      {R"($x\color{gray}y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
+      {R"($x\color{ gray }y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
       {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
@@ -178,6 +178,7 @@ TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
       "$\\left x\\right)$",
       "\\color{ochre}x",
       "\\color red",
+      "\\color{dark gray}x",
       "\\color[rgb]{1,0}x",
       "\\color[rgb]{1,0,0,0}x",
       "\\color[rgb]{1,0,-1}x",
