@@ -136,6 +136,11 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
        "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
        {"msbm10"}},
+      // Signs that are built of others, Greek capitals that are Latin ones, and a variant from outside Computer Modern.
+      {u"\\copyright $\\Alpha\\cong\\mathit{\\Chi}\\varkappa$",
+       "zqa_cmsy10 10, zqb_cmsy10 10, '.' 0 0, zqa_cmsy10 10, zqa_cmr10 10, 'c' 2.778 0, 'A' 10 0, '=' 20.278 0, '~' "
+       "21.667 0, zqa_cmti10 10, 'X' 30.833 0, msbm10 10, '{' 39.847 0",
+       {"msbm10"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawingOf(c.markup), c.drawing) << fl::i18n::to_string(c.markup);
