@@ -53,7 +53,8 @@ std::size_t expectedItemCount(std::u16string_view line) {
 
 class MarkupReader {
  public:
-  MarkupReader(std::u16string_view line, zqtex::TexStrUtilTemplate& strings) : in_(line), strings_(strings) {
+  MarkupReader(std::u16string_view line, FontNames& names, zqtex::TexStrUtilTemplate& strings)
+      : in_(line), names_(names), strings_(strings) {
     runs_.reserve(expectedItemCount(line));
   }
 
@@ -123,7 +124,7 @@ class MarkupReader {
     if (name == u"fontsize") {
       state.style.font.size = readFontSize();
     } else if (name == u"fontname") {
-      state.style.font.name = readName();
+      state.style.font.name = names_.emplace_front(readName());
     } else if (name == u"color") {
       state.style.color = readColor();
     } else if (changeShape(name, state.style.font)) {
@@ -222,14 +223,16 @@ class MarkupReader {
   }
 
   Scanner in_;
+  FontNames& names_;
   zqtex::TexStrUtilTemplate& strings_;
   RunList runs_;
 };
 
 }  // namespace
 
-RunList readTexMarkup(std::u16string_view line, const RunFont& font, zqtex::TexStrUtilTemplate& strings) {
-  return MarkupReader(line, strings).readLine(font);
+RunList readTexMarkup(std::u16string_view line, const RunFont& font, FontNames& names,
+                      zqtex::TexStrUtilTemplate& strings) {
+  return MarkupReader(line, names, strings).readLine(font);
 }
 
 }  // namespace host::typeset

@@ -20,6 +20,7 @@ namespace {
 using namespace host::typeset;
 
 struct ParsedLines {
+  FontNames fontNames;
   std::vector<RunList> lines;
   int result = 0;
 };
@@ -46,7 +47,8 @@ ParsedLines parse(const char16_t* const* lines, int count, bool interpret, const
   for (int i = 0; i < count; ++i) {
     const char16_t* const line = strings.passThrough(lines[i]);
     try {
-      parsed.lines.push_back(interpret ? readTexMarkup(line, font, strings) : literalText(line, font));
+      parsed.lines.push_back(interpret ? readTexMarkup(line, font, parsed.fontNames, strings)
+                                       : literalText(line, font));
     } catch (const Fault fault) {
       if (warner) warn(*warner, fault, line);
       if (parsed.result == 0) parsed.result = static_cast<int>(fault);
