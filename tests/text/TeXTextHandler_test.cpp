@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 #include "tests/support/arrays.hpp"
 #include "tests/support/text_doubles.hpp"
