@@ -231,7 +231,7 @@ constexpr Symbol kSymbols[] = {
     {u"$", u'$', Ordinary, Glyph{Roman, 36}},
     {u"&", u'&', Ordinary, Glyph{Roman, 38}},
     {u"#", u'#', Ordinary, Glyph{Roman, 35}},
-    // The LaTeX parser builds those without a glyph or a formula of others.
+    // The LaTeX parser builds the signs that have neither glyph nor formula from other pieces.
     {u"textbackslash", u'\\', Ordinary, Glyph{Symbols, 110}},
     {u"imath", u'ı', Ordinary, Glyph{MathItalic, 123}},
     {u"jmath", u'ȷ', Ordinary, Glyph{MathItalic, 124}},

@@ -32,7 +32,7 @@ struct RunFont {
     if (weight != other.weight) return weight <=> other.weight;
     if (angle != other.angle) return angle <=> other.angle;
     if (const auto bySize = std::strong_order(size, other.size); bySize != 0) return bySize;
-    // Runs share the text of their names, so where it lies mostly decides.
+    // Runs in one font point to the same name, so comparing addresses usually settles it.
     if (name.data() == other.name.data() && name.size() == other.name.size()) return std::strong_ordering::equal;
     return name <=> other.name;
   }
