@@ -22,8 +22,12 @@ const Entry* findByName(const Entry (&table)[Size], std::u16string_view name) no
   return found != table + Size ? found : nullptr;
 }
 
-/// A plain decimal number from `lowest` to `highest`. Throws Fault::BadArgument for anything else.
+/// A plain decimal number, digits with at most one point, from `lowest` to `highest`. Throws Fault::BadArgument for
+/// anything else.
 inline double toNumber(std::u16string_view digits, double lowest, double highest) {
+  const bool isPlain = std::ranges::all_of(digits, [](char16_t c) { return isDigit(c) || c == u'.'; }) &&
+                       std::ranges::count(digits, u'.') <= 1 && std::ranges::any_of(digits, isDigit);
+  if (!isPlain) throw Fault::BadArgument;
   const std::string narrow(digits.begin(), digits.end());
   const char* const end = narrow.data() + narrow.size();
   double number = 0;
