@@ -251,6 +251,19 @@ constexpr Symbol kSymbols[] = {
     {u"Longleftrightarrow", u'⟺', Relation, std::nullopt},
     {u"lbrace", u'{', Opening, Glyph{Symbols, 102}},
     {u"rbrace", u'}', Closing, Glyph{Symbols, 103}},
+    // Plain TeX's letters. The LaTeX parser sets them in text from its own letters, and knows them in no formula. They
+    // come after \imath and \jmath, which a typed ı and ȷ stand for.
+    {u"AA", u'Å', Ordinary, std::nullopt},
+    {u"aa", u'å', Ordinary, std::nullopt},
+    {u"ss", u'ß', Ordinary, std::nullopt},
+    {u"o", u'ø', Ordinary, std::nullopt},
+    {u"O", u'Ø', Ordinary, std::nullopt},
+    {u"ae", u'æ', Ordinary, std::nullopt},
+    {u"AE", u'Æ', Ordinary, std::nullopt},
+    {u"oe", u'œ', Ordinary, std::nullopt},
+    {u"OE", u'Œ', Ordinary, std::nullopt},
+    {u"i", u'ı', Ordinary, std::nullopt},
+    {u"j", u'ȷ', Ordinary, std::nullopt},
     // These are only ever written as themselves.
     {{}, u'.', Ordinary, Glyph{MathItalic, 58}},
     {{}, u'/', Ordinary, Glyph{MathItalic, 61}},

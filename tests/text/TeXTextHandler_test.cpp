@@ -127,6 +127,7 @@ TEST(TeXTextHandler, DrawsEachPieceInItsFontAndColour) {
       {u"\\alpha\\Gamma\\varphi\\varkappa\\Alpha\\Chi\\omicron", "'αΓφϰΑΧο' Sans 10 normal upright #010203"},
       {u"\\copyright\\surd\\diamond\\cong\\ddagger\\asymp\\prec\\nearrow\\sharp\\S\\P\\pounds\\|",
        "'©√⋄≅‡≍≺↗♯§¶£‖' Sans 10 normal upright #010203"},
+      {u"\\lambda (\\AA) \\aa\\ss\\o\\O\\ae\\AE\\oe\\OE\\i\\j", "'λ (Å) åßøØæÆœŒıȷ' Sans 10 normal upright #010203"},
   };
   for (const auto& [markup, drawing] : cases) {
     EXPECT_EQ(drawingOf(markup), drawing);
