@@ -110,6 +110,7 @@ constexpr Symbol kSymbols[] = {
     {u"prod", u'∏', Operator, Glyph{Extension, 81}},
     {u"int", u'∫', Operator, Glyph{Extension, 82}},
     {u"oint", u'∮', Operator, Glyph{Extension, 72}},
+    {u"smallint", u'∫', Operator, Glyph{Symbols, 115}},
     {u"coprod", u'∐', Operator, Glyph{Extension, 96}},
     {u"bigcup", u'⋃', Operator, Glyph{Extension, 83}},
     {u"bigcap", u'⋂', Operator, Glyph{Extension, 84}},
@@ -176,6 +177,7 @@ constexpr Symbol kSymbols[] = {
     {u"propto", u'∝', Relation, Glyph{Symbols, 47}},
     {u"in", u'∈', Relation, Glyph{Symbols, 50}},
     {u"ni", u'∋', Relation, Glyph{Symbols, 51}},
+    {u"owns", u'∋', Relation, Glyph{Symbols, 51}},
     {u"subset", u'⊂', Relation, Glyph{Symbols, 26}},
     {u"supset", u'⊃', Relation, Glyph{Symbols, 27}},
     {u"subseteq", u'⊆', Relation, Glyph{Symbols, 18}},
@@ -191,6 +193,7 @@ constexpr Symbol kSymbols[] = {
     {u"models", u'⊨', Relation, std::nullopt, uR"({|}\!{=})"},
     {u"smile", u'⌣', Relation, Glyph{MathItalic, 94}},
     {u"frown", u'⌢', Relation, Glyph{MathItalic, 95}},
+    {u"bowtie", u'⋈', Relation, std::nullopt, uR"({\triangleright}\!{\triangleleft})"},
     {u"leftarrow", u'←', Relation, Glyph{Symbols, 32}},
     {u"gets", u'←', Relation, Glyph{Symbols, 32}},
     {u"rightarrow", u'→', Relation, Glyph{Symbols, 33}},
@@ -201,6 +204,7 @@ constexpr Symbol kSymbols[] = {
     {u"Leftarrow", u'⇐', Relation, Glyph{Symbols, 40}},
     {u"Rightarrow", u'⇒', Relation, Glyph{Symbols, 41}},
     {u"Leftrightarrow", u'⇔', Relation, Glyph{Symbols, 44}},
+    {u"iff", u'⟺', Relation, std::nullopt, uR"(\;\Longleftrightarrow\;)"},
     {u"updownarrow", u'↕', Relation, Glyph{Symbols, 108}},
     {u"Uparrow", u'⇑', Relation, Glyph{Symbols, 42}},
     {u"Downarrow", u'⇓', Relation, Glyph{Symbols, 43}},
@@ -213,6 +217,9 @@ constexpr Symbol kSymbols[] = {
     {u"leftharpoondown", u'↽', Relation, Glyph{MathItalic, 41}},
     {u"rightharpoonup", u'⇀', Relation, Glyph{MathItalic, 42}},
     {u"rightharpoondown", u'⇁', Relation, Glyph{MathItalic, 43}},
+    {u"rightleftharpoons", u'⇌', Relation, std::nullopt},
+    {u"hookrightarrow", u'↪', Relation, std::nullopt},
+    {u"hookleftarrow", u'↩', Relation, std::nullopt},
     {u"not", u'\u0338', Relation, Glyph{Symbols, 54}},
     {u"neq", u'≠', Relation, std::nullopt, uR"(\not=)"},
     {u"ne", u'≠', Relation, std::nullopt, uR"(\not=)"},
@@ -288,6 +295,8 @@ constexpr Symbol kSymbols[] = {
     {{}, u'?', Closing, Glyph{Roman, 63}},
     {{}, u',', Punctuation, Glyph{MathItalic, 59}},
     {{}, u';', Punctuation, Glyph{Roman, 59}},
+    // After the typed colon, which is a relation.
+    {u"colon", u':', Punctuation, Glyph{Roman, 58}},
 };
 
 }  // namespace

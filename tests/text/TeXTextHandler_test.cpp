@@ -128,6 +128,8 @@ TEST(TeXTextHandler, DrawsEachPieceInItsFontAndColour) {
       {u"\\copyright\\surd\\diamond\\cong\\ddagger\\asymp\\prec\\nearrow\\sharp\\S\\P\\pounds\\|",
        "'©√⋄≅‡≍≺↗♯§¶£‖' Sans 10 normal upright #010203"},
       {u"\\lambda (\\AA) \\aa\\ss\\o\\O\\ae\\AE\\oe\\OE\\i\\j", "'λ (Å) åßøØæÆœŒıȷ' Sans 10 normal upright #010203"},
+      {u"f\\colon A\\hookrightarrow B\\owns b\\hookleftarrow\\smallint\\iff\\bowtie\\rightleftharpoons",
+       "'f: A↪ B∋ b↩∫⟺⋈⇌' Sans 10 normal upright #010203"},
   };
   for (const auto& [markup, drawing] : cases) {
     EXPECT_EQ(drawingOf(markup), drawing);
