@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/harness.hpp"
@@ -8,18 +9,35 @@
 namespace gui_objects::font {
 namespace {
 
-void measureScriptedTerms(benchmark::State& state, std::size_t termCount) {
-  std::u16string line;
+/// The terms between `ends`, which a LaTeX formula has and a TeX line does not.
+std::u16string scriptedTerms(std::size_t termCount, std::u16string_view ends = {}) {
+  std::u16string line(ends);
   for (std::size_t i = 0; i < termCount; ++i) line += u"\\alpha_{ij}^{n^2} + ";
-  const std::vector<UTF16String> lines{UTF16String(line)};
-  const test::NullFont font;
-  for (auto _ : state) {
-    const auto handler = font.createTextHandler(Interpreter::TeX, {}, ImageType::Rgba, false, 1, {}, lines, nullptr);
-    benchmark::DoNotOptimize(handler->getLogicalBounds());
-  }
+  return line += ends;
 }
 
-const bench::Growth kTexGrowth("tex_growth", 6, 2'000, measureScriptedTerms);
+void measure(benchmark::State& state, Interpreter interpreter, const std::u16string& line) {
+  const std::vector<UTF16String> lines{UTF16String(line)};
+  const test::NullFont font;
+  const auto makeHandler = [&] {
+    return font.createTextHandler(interpreter, {}, ImageType::Rgba, false, 1, {}, lines, nullptr);
+  };
+  if (makeHandler()->getLogicalBounds().getXMax() <= 0) state.SkipWithError("the line was not set");
+  for (auto _ : state) benchmark::DoNotOptimize(makeHandler()->getLogicalBounds());
+}
+
+void measureTexTerms(benchmark::State& state, std::size_t termCount) {
+  measure(state, Interpreter::TeX, scriptedTerms(termCount));
+}
+
+void measureLatexTerms(benchmark::State& state, std::size_t termCount) {
+  measure(state, Interpreter::LaTeX, scriptedTerms(termCount, u"$"));
+}
+
+const bench::Growth kTexGrowth("tex_growth", 6, 2'000, measureTexTerms);
+
+// A page is at most 16,384 points wide, and 600 of these terms take 15,810.
+const bench::Growth kLatexGrowth("latex_growth", 6, 150, measureLatexTerms);
 
 }  // namespace
 }  // namespace gui_objects::font

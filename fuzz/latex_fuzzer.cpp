@@ -1,10 +1,12 @@
-// Any LaTeX text is either refused and left undrawn, or drawn as printable codes of the derived Computer Modern fonts,
-// with every baseline and rule between its top and its bottom.
+// Any LaTeX text is either refused and left undrawn, or drawn as printable codes of the derived Computer Modern fonts
+// and of the two other faces, which validation reports, with every baseline and rule between its top and its bottom.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/require.hpp"
@@ -18,13 +20,16 @@ using namespace gui_objects;
 using namespace gui_objects::font;
 using fuzz::require;
 
+bool isOtherFace(std::string_view name) { return name == "cmss10" || name == "msbm10"; }
+
 struct CheckingBackEnd final : font::test::NullTextHandlerBackEnd {
   using NullTextHandlerBackEnd::NullTextHandlerBackEnd;
 
   void doSaveTransform() override { hasDrawn = true; }
 
   void doCreateFont(const std::u16string& name, FontWeightType, FontAngleType, float size) override {
-    require(size > 0 && (name.starts_with(u"zqa_cm") || name.starts_with(u"zqb_cm")));
+    require(size > 0 &&
+            (name.starts_with(u"zqa_cm") || name.starts_with(u"zqb_cm") || isOtherFace(fl::i18n::to_string(name))));
     hasFont = true;
   }
 
@@ -60,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   handler.drawStrings(0, 0);
 
   std::vector<std::string> otherFonts;
-  require(backEnd.hasDrawn == (LaTeXTextHandler::ValidateStrings(lines, otherFonts) == 1) && otherFonts.empty());
+  require(backEnd.hasDrawn == (LaTeXTextHandler::ValidateStrings(lines, otherFonts) == 1) &&
+          std::ranges::all_of(otherFonts, isOtherFace));
   return 0;
 }

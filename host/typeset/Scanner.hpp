@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace host::typeset {
@@ -18,6 +20,20 @@ template <class Entry, std::size_t Size>
 const Entry* findByName(const Entry (&table)[Size], std::u16string_view name) noexcept {
   const Entry* const found = std::ranges::find(table, name, &Entry::name);
   return found != table + Size ? found : nullptr;
+}
+
+/// A plain decimal number, digits with at most one point, from `lowest` to `highest`. Throws Fault::BadArgument for
+/// anything else.
+inline double toNumber(std::u16string_view digits, double lowest, double highest) {
+  const bool isPlain = std::ranges::all_of(digits, [](char16_t c) { return isDigit(c) || c == u'.'; }) &&
+                       std::ranges::count(digits, u'.') <= 1 && std::ranges::any_of(digits, isDigit);
+  if (!isPlain) throw Fault::BadArgument;
+  const std::string narrow(digits.begin(), digits.end());
+  const char* const end = narrow.data() + narrow.size();
+  double number = 0;
+  const auto [stop, error] = std::from_chars(narrow.data(), end, number);
+  if (error != std::errc() || stop != end || number < lowest || number > highest) throw Fault::BadArgument;
+  return number;
 }
 
 /// Reads one line of markup from left to right.

@@ -7,9 +7,25 @@
 
 namespace host::typeset {
 
-enum class Face : std::uint8_t { Roman, Bold, Italic, BoldItalic, MathItalic, Symbols, Extension };
+/// The text faces come first. Blackboard holds only capitals, at their ASCII codes.
+enum class Face : std::uint8_t {
+  Roman,
+  Bold,
+  Italic,
+  BoldItalic,
+  Typewriter,
+  SansSerif,
+  MathItalic,
+  BoldMathItalic,
+  Symbols,
+  BoldSymbols,
+  Extension,
+  Blackboard,
+};
 
 struct Glyph {
+  friend bool operator==(Glyph, Glyph) = default;
+
   Face face;
   std::uint8_t code;
 };
@@ -27,7 +43,8 @@ struct GlyphMetrics {
 };
 
 struct FaceMetrics {
-  char name[9];  ///< An array, so that the table needs no relocation when the library is loaded.
+  char name[9];     ///< An array, so that the table needs no relocation when the library is loaded.
+  FontUnits slant;  ///< How far the letters lean, per unit of height.
   FontUnits space;
   FontUnits xHeight;
   FontUnits quad;
@@ -40,6 +57,7 @@ struct MathParameters {
   FontUnits ruleThickness;
   FontUnits displayNumeratorRise;
   FontUnits numeratorRise;
+  FontUnits barlessNumeratorRise;  ///< In text style, where no bar parts numerator and denominator.
   FontUnits displayDenominatorDrop;
   FontUnits denominatorDrop;
   FontUnits displaySuperscriptRise;
@@ -54,9 +72,11 @@ struct MathParameters {
   FontUnits upperLimitRise;  ///< From the top of the operator.
   FontUnits lowerLimitDrop;  ///< From the bottom of the operator.
   FontUnits limitPadding;
+  FontUnits displayFractionDelimiterSpan;  ///< Of the delimiters around a fraction, as those of `\binom`.
+  FontUnits fractionDelimiterSpan;
 };
 
-extern const FaceMetrics kFaces[7];
+extern const FaceMetrics kFaces[12];
 extern const MathParameters kMath;
 
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }

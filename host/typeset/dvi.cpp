@@ -21,6 +21,11 @@ struct Replay {
     callbacks.drawRule(toCoordinate(left + rule.h), toCoordinate(top + rule.v), rule.height, rule.width);
   }
 
+  void operator()(const DVI::Special& special) const {
+    callbacks.doSpecial(reinterpret_cast<const unsigned char*>(special.text.data()),
+                        static_cast<int>(special.text.size()));
+  }
+
   DVICallbacks& callbacks;
   double left;
   double top;

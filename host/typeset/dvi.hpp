@@ -44,11 +44,16 @@ struct DVI {
     std::int32_t width;
   };
 
+  /// Text for the program that draws the page, such as "color push rgb 1 0 0" and "color pop".
+  struct Special {
+    std::string text;
+  };
+
   TexRect extents{};  ///< From the left end of the block, on its first baseline.
-  std::vector<std::variant<DefineFont, SetFont, Character, Rule>> operations;
+  std::vector<std::variant<DefineFont, SetFont, Character, Rule, Special>> operations;
 };
 
-/// Receives a page. The embedded typesetter makes no wide characters and no specials.
+/// Receives a page. The embedded typesetter makes no wide characters.
 class GUI_HOST_API DVICallbacks {
  public:
   virtual ~DVICallbacks() = default;

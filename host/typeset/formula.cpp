@@ -44,6 +44,13 @@ Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) 
   return Box::of(glyph, textSize);
 }
 
+/// How tall the delimiters around `inner` must be. They may fall a tenth short of it, but no more than five points.
+Length spanAround(const Box& inner, const MathStyle& style) {
+  const Length axis = style(kMath.axisHeight);
+  const Length full = 2 * std::max(inner.height - axis, inner.depth + axis);
+  return std::max(full * 901 / 1000, full - 5 * kPoint);
+}
+
 Length superscriptRise(const Atom& base, const Box& script, const MathStyle& style) {
   FontUnits least = style.isDisplay() ? kMath.displaySuperscriptRise : kMath.superscriptRise;
   if (style.isCramped) least = kMath.crampedSuperscriptRise;
@@ -178,6 +185,30 @@ Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle&
   return {.box = std::move(box)};
 }
 
+Atom makeBinomial(const Box& numerator, const Box& denominator, const MathStyle& style) {
+  constexpr Delimiter kLeft{{Face::Roman, 40}, Glyph{Face::Extension, 0}};
+  constexpr Delimiter kRight{{Face::Roman, 41}, Glyph{Face::Extension, 1}};
+  const bool display = style.isDisplay();
+  Length rise = style(display ? kMath.displayNumeratorRise : kMath.barlessNumeratorRise);
+  Length drop = style(display ? kMath.displayDenominatorDrop : kMath.denominatorDrop);
+  const Length missingGap =
+      (display ? 7 : 3) * ruleThickness() - (rise - numerator.depth - (denominator.height - drop));
+  if (missingGap > 0) {
+    rise += (missingGap + 1) / 2;
+    drop += (missingGap + 1) / 2;
+  }
+
+  const Length span = style(display ? kMath.displayFractionDelimiterSpan : kMath.fractionDelimiterSpan);
+  Box box = centeredOnAxis(sizeToSpan(kLeft, span, style), style);
+  const Length x = box.width;
+  const Length width = std::max(numerator.width, denominator.width);
+  box.place(numerator, x + (width - numerator.width) / 2, rise);
+  box.place(denominator, x + (width - denominator.width) / 2, -drop);
+  box.width = x + width;
+  box.append(centeredOnAxis(sizeToSpan(kRight, span, style), style));
+  return {.box = std::move(box)};
+}
+
 Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style) {
   constexpr Delimiter kRadical{{Face::Symbols, 112}, Glyph{Face::Extension, 112}};
   const Length leastGap = ruleThickness() + (style.isDisplay() ? xHeight(style) : ruleThickness()) / 4;
@@ -203,6 +234,12 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
 }
 
 Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style) {
+  const Length width = base.box.width + base.italicCorrection;
+  for (Glyph wider{accent.face, metricsOf(accent).larger};
+       wider.code != accent.code && style(metricsOf(wider).width) <= width; wider.code = metricsOf(wider).larger) {
+    accent = wider;
+  }
+
   // An accent is drawn for a letter of x-height.
   const Atom mark = makeCharacter(Role::Ordinary, accent, style);
   const Length slack = base.box.width + base.italicCorrection - mark.box.width - mark.italicCorrection;
@@ -215,12 +252,23 @@ Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style) {
   return accented;
 }
 
+Box withBarAbove(const Box& base) {
+  Box box = base;
+  box.place(Box::of(Rule{base.width, ruleThickness()}), 0, base.height + 3 * ruleThickness());
+  box.height += ruleThickness();
+  return box;
+}
+
+Box withBarBelow(const Box& base) {
+  Box box = base;
+  box.place(Box::of(Rule{base.width, ruleThickness()}), 0, -base.depth - 4 * ruleThickness());
+  box.depth += ruleThickness();
+  return box;
+}
+
 Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std::optional<Delimiter>& right,
                const MathStyle& style) {
-  // A delimiter may fall a tenth short of what it encloses, but no more than five points.
-  const Length axis = style(kMath.axisHeight);
-  const Length full = 2 * std::max(inner.height - axis, inner.depth + axis);
-  const Length span = std::max(full * 901 / 1000, full - 5 * kPoint);
+  const Length span = spanAround(inner, style);
   const auto sized = [&](const std::optional<Delimiter>& delimiter) {
     return delimiter ? centeredOnAxis(sizeToSpan(*delimiter, span, style), style) : Box::space(kMissingDelimiterWidth);
   };
@@ -229,6 +277,12 @@ Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std
   box.append(inner);
   box.append(sized(right));
   return {Role::Inner, std::move(box)};
+}
+
+Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height, Role role) {
+  const MathStyle text;
+  if (!delimiter) return {role};
+  return {role, centeredOnAxis(sizeToSpan(*delimiter, spanAround(Box{.height = height}, text), text), text)};
 }
 
 Box join(std::vector<Atom> atoms, const MathStyle& style) {

@@ -53,7 +53,18 @@ Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const 
                  const MathStyle& style);
 Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style);
 Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathStyle& style);
+
+/// Of the sizes of a wide accent, the widest that is no wider than `base`.
 Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style);
+
+/// The numerator over the denominator in parentheses, with no bar between them, as `\binom`.
+Atom makeBinomial(const Box& numerator, const Box& denominator, const MathStyle& style);
+
+/// A bar three rule thicknesses above `base`, and one more of space over it, as `\overline`.
+Box withBarAbove(const Box& base);
+
+/// A bar three rule thicknesses below `base`, and one more of space under it, as `\underline`.
+Box withBarBelow(const Box& base);
 
 /// A bracket in its usual size, and the first of its larger sizes, if it has any.
 struct Delimiter {
@@ -64,6 +75,9 @@ struct Delimiter {
 /// `inner` between delimiters that are tall enough for it.
 Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std::optional<Delimiter>& right,
                const MathStyle& style);
+
+/// A delimiter as tall as `\left` makes it for an empty formula of that height, set in text style, as `\big(`.
+Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height, Role role);
 
 /// The atoms side by side, with the spaces that their roles call for.
 Box join(std::vector<Atom> atoms, const MathStyle& style);

@@ -16,11 +16,25 @@ struct TextFaceCommand {
   bool isDeclaration;
   std::optional<bool> bold;
   std::optional<bool> italic;
+  /// Roman, Typewriter or SansSerif. The last two have one face each, whatever the weight and shape.
+  std::optional<Face> family = {};
+  bool turnsItalic = false;  ///< Sets italic text upright and upright text italic.
 };
 
 inline constexpr TextFaceCommand kTextFaceCommands[] = {
-    {u"textbf", false, true, {}}, {u"textit", false, {}, true}, {u"textrm", false, {}, {}}, {u"text", false, {}, {}},
-    {u"mbox", false, {}, {}},     {u"bf", true, true, false},   {u"it", true, false, true}, {u"rm", true, false, false},
+    {u"textbf", false, true, {}},
+    {u"textit", false, {}, true},
+    {u"textrm", false, {}, {}, Face::Roman},
+    {u"texttt", false, {}, {}, Face::Typewriter},
+    {u"textsf", false, {}, {}, Face::SansSerif},
+    {u"text", false, {}, {}},
+    {u"mbox", false, {}, {}},
+    {u"emph", false, {}, {}, {}, true},
+    {u"bf", true, true, false},
+    {u"it", true, false, true},
+    {u"rm", true, false, false, Face::Roman},
+    {u"tt", true, false, false, Face::Typewriter},
+    {u"sf", true, false, false, Face::SansSerif},
 };
 
 struct AlphabetCommand {
@@ -28,11 +42,18 @@ struct AlphabetCommand {
   Face face;
 };
 
+/// `\boldsymbol` takes every face of a formula to its bold one, which the alphabet BoldMathItalic stands for.
 inline constexpr AlphabetCommand kAlphabetCommands[] = {
-    {u"mathrm", Face::Roman}, {u"mathbf", Face::Bold}, {u"mathit", Face::Italic}, {u"mathcal", Face::Symbols}};
+    {u"mathrm", Face::Roman},      {u"mathbf", Face::Bold},
+    {u"mathit", Face::Italic},     {u"mathcal", Face::Symbols},
+    {u"mathtt", Face::Typewriter}, {u"mathsf", Face::SansSerif},
+    {u"mathbb", Face::Blackboard}, {u"boldsymbol", Face::BoldMathItalic},
+};
 
 inline constexpr AlphabetCommand kAlphabetDeclarations[] = {
-    {u"rm", Face::Roman}, {u"bf", Face::Bold}, {u"it", Face::Italic}};
+    {u"rm", Face::Roman},      {u"bf", Face::Bold},      {u"it", Face::Italic},
+    {u"tt", Face::Typewriter}, {u"sf", Face::SansSerif},
+};
 
 struct SpaceCommand {
   std::u16string_view name;
@@ -48,8 +69,98 @@ struct AccentCommand {
 };
 
 inline constexpr AccentCommand kAccentCommands[] = {
-    {u"bar", {Face::Roman, 22}},    {u"hat", {Face::Roman, 94}},   {u"dot", {Face::Roman, 95}},
-    {u"tilde", {Face::Roman, 126}}, {u"ddot", {Face::Roman, 127}}, {u"vec", {Face::MathItalic, 126}},
+    {u"bar", {Face::Roman, 22}},
+    {u"hat", {Face::Roman, 94}},
+    {u"dot", {Face::Roman, 95}},
+    {u"tilde", {Face::Roman, 126}},
+    {u"ddot", {Face::Roman, 127}},
+    {u"vec", {Face::MathItalic, 126}},
+    {u"acute", {Face::Roman, 19}},
+    {u"grave", {Face::Roman, 18}},
+    {u"breve", {Face::Roman, 21}},
+    {u"check", {Face::Roman, 20}},
+    {u"mathring", {Face::Roman, 23}},
+    {u"widehat", {Face::Extension, 98}},
+    {u"widetilde", {Face::Extension, 101}},
+};
+
+/// A fraction in a style of its own or in that of its place, with a bar or, as a binomial, in parentheses.
+struct FractionCommand {
+  std::u16string_view name;
+  std::optional<MathStyle::Level> level;
+  bool isBinomial;
+};
+
+inline constexpr FractionCommand kFractionCommands[] = {
+    {u"frac", {}, false}, {u"dfrac", MathStyle::Level::Display, false}, {u"tfrac", MathStyle::Level::Text, false},
+    {u"binom", {}, true}, {u"dbinom", MathStyle::Level::Display, true}, {u"tbinom", MathStyle::Level::Text, true},
+};
+
+/// A delimiter of a fixed size, as `\big`, which takes the role of its suffix: `l` opening, `r` closing, `m` relation.
+struct FixedDelimiterCommand {
+  std::u16string_view name;
+  int tenthsOfPoint;  ///< The height of the empty formula that it would enclose as `\left`.
+};
+
+inline constexpr FixedDelimiterCommand kFixedDelimiterCommands[] = {
+    {u"big", 85}, {u"Big", 115}, {u"bigg", 145}, {u"Bigg", 175}};
+
+/// An arrow that LaTeX joins of two relations 3 mu into each other, after the bar of `\mapsto` where it has one.
+struct JoinedArrow {
+  std::u16string_view name;
+  bool hasMapsBar;
+  std::optional<Glyph> left;
+  Glyph right;
+};
+
+/// A minus sign, which is set without its height and depth where it lengthens an arrow.
+inline constexpr Glyph kArrowBar{Face::Symbols, 0};
+
+inline constexpr JoinedArrow kJoinedArrows[] = {
+    {u"mapsto", true, {}, {Face::Symbols, 33}},
+    {u"longmapsto", true, kArrowBar, {Face::Symbols, 33}},
+    {u"longrightarrow", false, kArrowBar, {Face::Symbols, 33}},
+    {u"longleftarrow", false, Glyph{Face::Symbols, 32}, kArrowBar},
+    {u"longleftrightarrow", false, Glyph{Face::Symbols, 32}, {Face::Symbols, 33}},
+    {u"Longrightarrow", false, Glyph{Face::Roman, 61}, {Face::Symbols, 41}},
+    {u"Longleftarrow", false, Glyph{Face::Symbols, 40}, {Face::Roman, 61}},
+    {u"Longleftrightarrow", false, Glyph{Face::Symbols, 40}, {Face::Symbols, 41}},
+};
+
+/// A letter that the text faces have whole, at the same code in each.
+struct TextLetter {
+  std::u16string_view name;
+  char16_t character;
+  std::uint8_t code;
+};
+
+inline constexpr TextLetter kTextLetters[] = {
+    {u"i", u'ı', 16}, {u"j", u'ȷ', 17},  {u"ss", u'ß', 25}, {u"ae", u'æ', 26}, {u"oe", u'œ', 27},
+    {u"o", u'ø', 28}, {u"AE", u'Æ', 29}, {u"OE", u'Œ', 30}, {u"O", u'Ø', 31},
+};
+
+/// An accent of the text faces. A formula has it too when `kAccentCommands` holds its glyph.
+struct TextAccent {
+  std::u16string_view name;
+  std::uint8_t code;
+  /// The letters that carry it, each followed by the letter beneath. Typed Å is plain TeX's `\AA` instead.
+  std::u16string_view letters;
+  bool hangsBelow = false;
+};
+
+inline constexpr TextAccent kTextAccents[] = {
+    {u"`", 18, u"ÀAÈEÌIÒOÙUàaèeìıòoùu"},
+    {u"'", 19, u"ÁAÉEÍIÓOÚUÝYáaéeíıóoúuýyĆCćcĹLĺlŃNńnŔRŕrŚSśsŹZźz"},
+    {u"^", 94, u"ÂAÊEÎIÔOÛUâaêeîıôoûuĈCĉcĜGĝgĤHĥhĴJĵȷŜSŝsŴWŵwŶYŷy"},
+    {u"~", 126, u"ÃAÑNÕOãañnõoĨIĩıŨUũu"},
+    {u"\"", 127, u"ÄAËEÏIÖOÜUäaëeïıöoüuÿyŸY"},
+    {u"=", 22, u"ĀAāaĒEēeĪIīıŌOōoŪUūu"},
+    {u".", 95, u"ĊCċcĖEėeĠGġgİIŻZżz"},
+    {u"u", 21, u"ĂAăaĔEĕeĞGğgĬIĭıŎOŏoŬUŭu"},
+    {u"v", 20, u"ČCčcĎDďdĚEěeĽLľlŇNňnŘRřrŠSšsŤTťtŽZžz"},
+    {u"H", 125, u"ŐOőoŰUűu"},
+    {u"r", 23, u"åaŮUůu"},
+    {u"c", 24, u"ÇCçcĢGĶKķkĻLļlŅNņnŖRŗrŞSşsŢTţt", true},
 };
 
 /// Is set as its name, upright.

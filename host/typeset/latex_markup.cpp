@@ -1,6 +1,7 @@
 #include "host/typeset/latex_markup.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/colors.hpp"
 #include "host/typeset/formula.hpp"
 #include "host/typeset/latex_commands.hpp"
 #include "host/typeset/symbols.hpp"
@@ -20,17 +22,20 @@ using Level = MathStyle::Level;
 
 struct TextStyle {
   Face face() const noexcept {
+    if (family != Face::Roman) return family;
     if (bold) return italic ? Face::BoldItalic : Face::Bold;
     return italic ? Face::Italic : Face::Roman;
   }
 
   TextStyle changedBy(const TextFaceCommand& command) const noexcept {
-    return {math, command.bold.value_or(bold), command.italic.value_or(italic)};
+    return {math, command.bold.value_or(bold), command.turnsItalic ? !italic : command.italic.value_or(italic),
+            command.family.value_or(family)};
   }
 
   MathStyle math = {};  ///< Gives the size, and is the style of the formulas within the text.
   bool bold = false;
   bool italic = false;
+  Face family = Face::Roman;
 };
 
 bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
@@ -44,6 +49,71 @@ bool isTextCharacter(char16_t c) {
 
 Box textCharacter(char16_t c, const TextStyle& style) {
   return Box::of(asciiGlyph(style.face(), c), style.math.size());
+}
+
+Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
+  return Box::of(Glyph{style.face(), letter.code}, style.math.size());
+}
+
+const TextLetter* findTextLetter(char16_t c) {
+  const auto* const found = std::ranges::find(kTextLetters, c, &TextLetter::character);
+  return found != std::end(kTextLetters) ? found : nullptr;
+}
+
+struct AccentedLetter {
+  const TextAccent& accent;
+  char16_t base;
+};
+
+std::optional<AccentedLetter> findAccentedLetter(char16_t c) {
+  if (c < u'À') return std::nullopt;  // Every letter of the table lies beyond it.
+  for (const TextAccent& accent : kTextAccents) {
+    for (std::size_t i = 0; i + 1 < accent.letters.size(); i += 2) {
+      if (accent.letters[i] == c) return AccentedLetter{accent, accent.letters[i + 1]};
+    }
+  }
+  return std::nullopt;
+}
+
+/// `mark` over `letter`, taking no width of its own. The letter comes last, for the italic correction.
+Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
+  Box box;
+  box.place(mark, x, rise);
+  box.place(letter, 0, 0);
+  box.width = letter.width;
+  return box;
+}
+
+/// As TeX's `\accent` sets it: centred on the letter, raised by as much as the letter stands above the x-height, and
+/// moved along the slant by as much. With nothing beneath it, the accent stands alone.
+Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle& style) {
+  // The typewriter face has ASCII signs where the others have the dot accent and the double acute.
+  const bool isTypewriterSign = style.face() == Face::Typewriter && (accent.code == 95 || accent.code == 125);
+  const Glyph glyph{isTypewriterSign ? Face::Roman : style.face(), accent.code};
+  Box mark = Box::of(glyph, style.math.size());
+  if (letter.marks.empty()) return mark;
+
+  const FaceMetrics& face = metricsOf(glyph.face);
+  const Length rise = accent.hangsBelow ? 0 : letter.height - style.math(face.xHeight);
+  return overlaid(letter, mark, (letter.width - mark.width) / 2 + scaled(face.slant, rise), rise);
+}
+
+/// Plain TeX's Å, whose ring rests lower than an accent would.
+Box ringedCapitalA(const TextStyle& style) {
+  const Face face = style.face();
+  const Length lift = style.math(metricsOf(asciiGlyph(face, u'h')).height - metricsOf(face).xHeight) * 67 / 100;
+  return overlaid(textCharacter(u'A', style), Box::of(Glyph{face, 23}, style.math.size()), 0, lift);
+}
+
+/// A letter beyond ASCII that the text faces have whole or build from a letter and an accent.
+std::optional<Box> textLetter(char16_t c, const TextStyle& style) {
+  if (const TextLetter* const whole = findTextLetter(c)) return wholeLetter(*whole, style);
+  if (c == u'Å') return ringedCapitalA(style);
+  const std::optional<AccentedLetter> accented = findAccentedLetter(c);
+  if (!accented) return std::nullopt;
+  const TextLetter* const base = findTextLetter(accented->base);
+  return withTextAccent(base ? wholeLetter(*base, style) : textCharacter(accented->base, style), accented->accent,
+                        style);
 }
 
 const Symbol& symbolOf(std::u16string_view character) {
@@ -73,10 +143,53 @@ void addItalicCorrection(Box& text) {
   }
 }
 
+/// The face of the bold version of formulas.
+Face emboldened(Face face) {
+  switch (face) {
+    case Face::Roman:
+      return Face::Bold;
+    case Face::Italic:
+      return Face::BoldItalic;
+    case Face::MathItalic:
+      return Face::BoldMathItalic;
+    case Face::Symbols:
+      return Face::BoldSymbols;
+    default:
+      return face;
+  }
+}
+
 /// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
 Face faceOf(char16_t c, Face usual, const MathStyle& style) {
-  if (style.alphabet == Face::Symbols && !isUpperCase(c)) return usual;
+  if (style.alphabet == Face::BoldMathItalic) return emboldened(usual);
+  const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
+  if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
   return style.alphabet.value_or(usual);
+}
+
+/// A letter of a formula. The math faces have their dotless i and j at other codes than the text faces.
+Glyph mathLetter(char16_t c, const MathStyle& style) {
+  if (isLetter(c)) return asciiGlyph(faceOf(c, Face::MathItalic, style), c);
+  const Face face = faceOf(u'i', Face::MathItalic, style);
+  const bool isText = face < Face::MathItalic;
+  const std::uint8_t code = c == u'ı' ? (isText ? 16 : 123) : (isText ? 17 : 124);
+  return {face, code};
+}
+
+/// Bold formulas have bold accents.
+Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
+  if (style.alphabet == Face::BoldMathItalic) accent.face = emboldened(accent.face);
+  return accent;
+}
+
+/// A typed letter with an accent, under the accent command of formulas that has that glyph.
+Atom makeAccentedLetter(const AccentedLetter& letter, const MathStyle& style) {
+  const Glyph accent{Face::Roman, letter.accent.code};
+  const bool isMathAccent =
+      std::ranges::find(kAccentCommands, accent, &AccentCommand::glyph) != std::end(kAccentCommands);
+  if (!isMathAccent) throw Fault::UnknownCharacter;
+  const Atom base = makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style);
+  return makeAccent(mathAccentGlyph(accent, style), base, style);
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
@@ -84,6 +197,67 @@ Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   for (const char16_t c : function.name) atom.box.append(Box::of(asciiGlyph(Face::Roman, c), style.size()));
   addItalicCorrection(atom.box);
   return atom;
+}
+
+/// `inner` between a change to `rgb` and the change back.
+Box colored(const Rgb& rgb, const Box& inner) {
+  Box box = Box::of(ColorChange{rgb});
+  box.append(inner);
+  box.append(Box::of(ColorChange{}));
+  return box;
+}
+
+/// `\big` and its kin: the height of what they would enclose as `\left`, and their role.
+std::optional<std::pair<Length, Role>> fixedDelimiterOf(std::u16string_view name) {
+  constexpr std::pair<std::u16string_view, Role> kSuffixes[] = {
+      {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
+  for (const FixedDelimiterCommand& command : kFixedDelimiterCommands) {
+    if (!name.starts_with(command.name)) continue;
+    const auto* const suffix =
+        std::ranges::find(kSuffixes, name.substr(command.name.size()), &std::pair<std::u16string_view, Role>::first);
+    if (suffix != std::end(kSuffixes)) return std::pair(command.tenthsOfPoint * kPoint / 10, suffix->second);
+  }
+  return std::nullopt;
+}
+
+/// Three full stops 4 points apart under 6 points of space, upright and of text size in every style.
+Box verticalDots() {
+  const Box dot = Box::of(asciiGlyph(Face::Roman, u'.'), MathStyle().size());
+  Box box;
+  for (int i = 2; i >= 0; --i) box.place(dot, 0, i * 4 * kPoint);
+  box.height += 6 * kPoint;
+  return box;
+}
+
+/// Three full stops from the top left down to the bottom right, 7, 4 and 1 points above the baseline.
+Atom diagonalDots(const MathStyle& style) {
+  const Box dot = Box::of(asciiGlyph(Face::Roman, u'.'), MathStyle().size());
+  Box box;
+  for (const int rise : {7, 4, 1}) {
+    box.width += style.mu(rise == 7 ? 1 : 2);
+    box.append(dot, rise * kPoint);
+  }
+  // The top one has as much space above it as it stands above the baseline.
+  box.height += 7 * kPoint;
+  box.width += style.mu(1);
+  return {Role::Inner, std::move(box)};
+}
+
+Atom makeJoinedArrow(const JoinedArrow& arrow, const MathStyle& style) {
+  constexpr Glyph kMapsBar{Face::Symbols, 55};
+  const auto piece = [&style](Glyph glyph) {
+    Atom atom = makeCharacter(Role::Relation, glyph, style);
+    if (glyph == kArrowBar) atom.box.height = atom.box.depth = 0;
+    return atom;
+  };
+  std::vector<Atom> atoms;
+  if (arrow.hasMapsBar) atoms.push_back(piece(kMapsBar));
+  if (arrow.left) {
+    atoms.push_back(piece(*arrow.left));
+    atoms.push_back({Role::Space, Box::space(-style.mu(3))});
+  }
+  atoms.push_back(piece(arrow.right));
+  return {Role::Relation, join(std::move(atoms), style)};
 }
 
 /// Braces hide the role of what they hold, but a lone character in them stays one.
@@ -114,10 +288,19 @@ class MarkupReader {
     return name;
   }
 
-  /// Up to the end of the line or a closing brace.
+  /// Up to the end of the line or a closing brace. A colour set there holds up to that end.
   Box readText(TextStyle style) {
     Box text;
-    while (!in_.atEnd() && in_.peek() != u'}') text.append(readTextItem(style));
+    int colors = 0;
+    while (!in_.atEnd() && in_.peek() != u'}') {
+      if (const auto change = readColorDeclaration()) {
+        text.append(Box::of(*change));
+        ++colors;
+      } else {
+        text.append(readTextItem(style));
+      }
+    }
+    for (; colors > 0; --colors) text.append(Box::of(ColorChange{}));
     return text;
   }
 
@@ -129,12 +312,14 @@ class MarkupReader {
       return group;
     }
     if (in_.skip(u"$$")) return readFormulaUntil(u"$$", style.math.at(Level::Display));
+    if (in_.skip(u"\\[")) return readFormulaUntil(u"\\]", style.math.at(Level::Display));
     if (in_.skip(u"$")) return readFormulaUntil(u"$", style.math);
     if (in_.skip(u"\\")) return readTextCommand(style);
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return Box::space(style.math(metricsOf(style.face()).space));
 
     const std::u16string_view character = in_.takeCharacter();
     if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
+    if (std::optional<Box> letter = textLetter(character.front(), style)) return *std::move(letter);
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
   }
 
@@ -146,7 +331,25 @@ class MarkupReader {
       return {};
     }
     if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
+    if (name == u"underline") return withBarBelow(readTextArgument(style));
+    if (name == u"textcolor") {
+      const Rgb rgb = readColor();
+      return colored(rgb, readTextArgument(style));
+    }
+    if (const auto* const accent = findByName(kTextAccents, name)) {
+      return withTextAccent(readAccentee(style), *accent, style);
+    }
+    if (const auto* const letter = findByName(kTextLetters, name)) return wholeLetter(*letter, style);
+    if (name == u"aa") return withTextAccent(textCharacter(u'a', style), *findByName(kTextAccents, u"r"), style);
+    if (name == u"AA") return ringedCapitalA(style);
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
+  }
+
+  /// One character or group, with blanks before it, as the argument of a macro.
+  Box readAccentee(TextStyle style) {
+    skipBlanks();
+    if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
+    return readTextItem(style);
   }
 
   Box readTextArgument(TextStyle style) {
@@ -163,20 +366,60 @@ class MarkupReader {
   }
 
   bool atEndOfAtoms() const {
-    return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right");
+    return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right") || in_.atCommand(u"]");
   }
 
   /// Leaves `style` as the declarations among the atoms have changed it.
   std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false) {
     std::vector<Atom> atoms;
+    int colors = 0;
     for (skipBlanks(); !atEndOfAtoms() && !(endsAtBracket && in_.peek() == u']'); skipBlanks()) {
       if (readDeclaration(style)) continue;
+      if (const auto change = readColorDeclaration()) {
+        atoms.push_back({Role::Space, Box::of(*change)});
+        ++colors;
+        continue;
+      }
       Atom base = atScript() ? Atom() : readAtom(style);
       skipBlanks();
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
     }
+    atoms.insert(atoms.end(), colors, {Role::Space, Box::of(ColorChange{})});
     return atoms;
+  }
+
+  /// Passes `\color` and its colour, if they come next.
+  std::optional<ColorChange> readColorDeclaration() {
+    if (!in_.atCommand(u"color")) return std::nullopt;
+    in_.skip(u"\\");
+    takeCommandName();
+    return ColorChange{readColor()};
+  }
+
+  /// `{name}`, or `[rgb]{red,green,blue}` with each from 0 to 1.
+  Rgb readColor() {
+    const bool isRgb = in_.skip(u"[rgb]");
+    in_.expect(u"{", Fault::BadArgument);
+    Scanner spec(in_.takeWhile([](char16_t c) { return c != u'}'; }));
+    in_.expect(u"}", Fault::BadArgument);
+    Rgb rgb{};
+    spec.takeWhile(isBlank);
+    if (isRgb) {
+      for (std::size_t i = 0; i < rgb.size(); ++i) {
+        if (i > 0) spec.expect(u",", Fault::BadArgument);
+        spec.takeWhile(isBlank);
+        rgb[i] = toNumber(spec.takeWhile([](char16_t c) { return isDigit(c) || c == u'.'; }), 0, 1);
+        spec.takeWhile(isBlank);
+      }
+    } else {
+      const Rgb* const named = findNamedColor(spec.takeWhile([](char16_t c) { return !isBlank(c); }));
+      spec.takeWhile(isBlank);
+      if (!named) throw Fault::BadArgument;
+      rgb = *named;
+    }
+    if (!spec.atEnd()) throw Fault::BadArgument;
+    return rgb;
   }
 
   bool readDeclaration(MathStyle& style) {
@@ -235,6 +478,9 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     const char16_t c = character.front();
+    if (const std::optional<AccentedLetter> accented = findAccentedLetter(c)) {
+      return makeAccentedLetter(*accented, style);
+    }
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
@@ -246,12 +492,20 @@ class MarkupReader {
 
   Atom readMathCommand(MathStyle style) {
     const std::u16string_view name = takeCommandName();
-    if (name == u"frac") return readFraction(style);
+    if (const auto* const fraction = findByName(kFractionCommands, name)) return readFraction(*fraction, style);
     if (name == u"sqrt") return readRoot(style);
     if (name == u"left") return readFence(style);
+    if (const auto fixed = fixedDelimiterOf(name))
+      return makeFixedDelimiter(readDelimiter(), fixed->first, fixed->second);
+    if (name == u"overline") return {.box = withBarAbove(readArgumentBox(style.cramped()))};
+    if (name == u"underline") return {.box = withBarBelow(readArgumentBox(style))};
+    if (name == u"textcolor") {
+      const Rgb rgb = readColor();
+      return {.box = colored(rgb, readArgumentBox(style))};
+    }
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
-      return makeAccent(accent->glyph, readArgument(style.cramped()), style);
+      return makeAccent(mathAccentGlyph(accent->glyph, style), readArgument(style.cramped()), style);
     }
     if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
       style.alphabet = alphabet->face;
@@ -263,9 +517,12 @@ class MarkupReader {
     return makeSpaceOrSymbol(name, style);
   }
 
-  Atom readFraction(const MathStyle& style) {
+  Atom readFraction(const FractionCommand& command, MathStyle style) {
+    if (command.level) style = {*command.level, false, style.alphabet};
     const Box numerator = readArgumentBox(style.numerator());
-    return makeFraction(numerator, readArgumentBox(style.denominator()), style);
+    const Box denominator = readArgumentBox(style.denominator());
+    return command.isBinomial ? makeBinomial(numerator, denominator, style)
+                              : makeFraction(numerator, denominator, style);
   }
 
   Atom readRoot(const MathStyle& style) {
@@ -303,15 +560,55 @@ class MarkupReader {
 
   static Atom makeSymbol(const Symbol& symbol, const MathStyle& style) {
     if (!symbol.glyph) {
-      if (symbol.formula.empty()) throw Fault::UnknownCharacter;
-      MathStyle plain{style.level, style.isCramped};
+      if (symbol.formula.empty()) return makeBuiltSign(symbol, style);
+      const bool isBold = style.alphabet == Face::BoldMathItalic;
+      MathStyle plain{style.level, style.isCramped, isBold ? style.alphabet : std::nullopt};
       return {symbol.role, join(MarkupReader(symbol.formula).readAtoms(plain), style)};
     }
     Glyph glyph = *symbol.glyph;
-    if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
-    if (isGreekCapital) glyph.face = faceOf(symbol.character, glyph.face, style);
+    const bool isBold = style.alphabet == Face::BoldMathItalic;
+    if (isGreekCapital || isBold) glyph.face = faceOf(symbol.character, glyph.face, style);
+    if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     return makeCharacter(symbol.role, glyph, style);
+  }
+
+  /// The signs that LaTeX builds of others.
+  static Atom makeBuiltSign(const Symbol& symbol, const MathStyle& style) {
+    if (const auto* const arrow = findByName(kJoinedArrows, symbol.name)) return makeJoinedArrow(*arrow, style);
+    if (symbol.name == u"notin") return makeNotIn(style);
+    if (symbol.name == u"iint") return makeMultipleIntegral(2, style);
+    if (symbol.name == u"iiint") return makeMultipleIntegral(3, style);
+    if (symbol.name == u"vdots") return {.box = verticalDots()};
+    if (symbol.name == u"ddots") return diagonalDots(style);
+    throw Fault::UnknownCharacter;
+  }
+
+  /// `\in` with a slash over it, 1 mu right of centre.
+  static Atom makeNotIn(const MathStyle& style) {
+    const Box sign = join({makeSymbol(symbolNamed(u"in"), style)}, style);
+    Box slash = Box::space(style.mu(1));
+    slash.append(join({makeSymbol(*findSymbol(u'/'), style)}, style));
+    const Length width = std::max(sign.width, slash.width);
+    Box box = Box::space(width);
+    box.place(slash, (width - slash.width) / 2, 0);
+    box.place(sign, 0, 0);
+    return {Role::Relation, std::move(box)};
+  }
+
+  /// Integral signs 6 mu into each other, 9 mu in display style, with the space that parts two operators.
+  static Atom makeMultipleIntegral(int count, const MathStyle& style) {
+    const Atom integral = makeSymbol(symbolNamed(u"int"), style);
+    std::vector<Atom> atoms{integral};
+    for (int i = 1; i < count; ++i) {
+      atoms.push_back({Role::Space, Box::space(-style.mu(style.isDisplay() ? 9 : 6))});
+      atoms.push_back(integral);
+    }
+    // Like those of one sign, scripts go after the last, a subscript tucked in under its lean.
+    Atom signs{
+        .role = Role::Operator, .box = join(std::move(atoms), style), .italicCorrection = integral.italicCorrection};
+    signs.box.width -= integral.italicCorrection;
+    return signs;
   }
 
   Scanner in_;

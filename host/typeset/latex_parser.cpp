@@ -1,8 +1,11 @@
 #include "host/typeset/latex_parser.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,9 +56,10 @@ class PageWriter {
       if (const auto* const character = std::get_if<SizedGlyph>(&mark.shape)) {
         selectFont({character->glyph.face, character->size});
         page_.operations.emplace_back(DVI::Character{h, v, character->glyph.code});
+      } else if (const auto* const rule = std::get_if<Rule>(&mark.shape)) {
+        page_.operations.emplace_back(DVI::Rule{h, v, narrow(rule->height), narrow(rule->width)});
       } else {
-        const Rule& rule = std::get<Rule>(mark.shape);
-        page_.operations.emplace_back(DVI::Rule{h, v, narrow(rule.height), narrow(rule.width)});
+        page_.operations.emplace_back(DVI::Special{special(std::get<ColorChange>(mark.shape))});
       }
     }
     return std::move(page_);
@@ -71,6 +75,18 @@ class PageWriter {
       page_.operations.emplace_back(DVI::DefineFont{metricsOf(font.first).name, entry->second, narrow(font.second)});
     }
     page_.operations.emplace_back(DVI::SetFont{entry->second});
+  }
+
+  /// As the drivers of LaTeX's colour package write it.
+  static std::string special(const ColorChange& change) {
+    if (!change.rgb) return "color pop";
+    std::string text = "color push rgb";
+    for (const double component : *change.rgb) {
+      char digits[32];
+      text += ' ';
+      text.append(digits, std::to_chars(std::begin(digits), std::end(digits), component).ptr);
+    }
+    return text;
   }
 
   DVI page_;

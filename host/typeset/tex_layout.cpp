@@ -27,7 +27,7 @@ struct LineBox {
 /// A line without text in `font`, which becomes the current one.
 LineBox selectFont(const RunFont& font, const TexLayout& layout) {
   zqtex::AbstractFontMetricsTemplate& metrics = layout.metrics;
-  const zqtex::FontInfoTemplate info = font.named(layout.font.name);
+  const zqtex::FontInfoTemplate info = font.info();
   metrics.setFontInfo(&info);
   const double capHeight = std::round(kCapHeightShare * font.size * metrics.pixelsPerPoint());
   return {.ascent = static_cast<double>(metrics.ascent()),

@@ -1,12 +1,12 @@
 #include "host/typeset/tex_markup.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <utility>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/colors.hpp"
 #include "host/typeset/symbols.hpp"
 
 namespace host::typeset {
@@ -53,7 +53,8 @@ std::size_t expectedItemCount(std::u16string_view line) {
 
 class MarkupReader {
  public:
-  MarkupReader(std::u16string_view line, zqtex::TexStrUtilTemplate& strings) : in_(line), strings_(strings) {
+  MarkupReader(std::u16string_view line, FontNames& names, zqtex::TexStrUtilTemplate& strings)
+      : in_(line), names_(names), strings_(strings) {
     runs_.reserve(expectedItemCount(line));
   }
 
@@ -122,6 +123,8 @@ class MarkupReader {
     const std::u16string_view name = in_.takeCommandName();
     if (name == u"fontsize") {
       state.style.font.size = readFontSize();
+    } else if (name == u"fontname") {
+      state.style.font.name = names_.emplace_front(readName());
     } else if (name == u"color") {
       state.style.color = readColor();
     } else if (changeShape(name, state.style.font)) {
@@ -146,6 +149,8 @@ class MarkupReader {
       font.weight = zqtex::TexFontWeight::Bold;
     } else if (name == u"it") {
       font.angle = zqtex::TexFontAngle::Italic;
+    } else if (name == u"sl") {
+      font.angle = zqtex::TexFontAngle::Oblique;
     } else if (name == u"rm") {
       font.weight = zqtex::TexFontWeight::Normal;
       font.angle = zqtex::TexFontAngle::Normal;
@@ -162,9 +167,26 @@ class MarkupReader {
     return size;
   }
 
-  /// Commas or spaces part the components.
+  /// A name in braces, without the spaces around it.
+  std::u16string_view readName() {
+    in_.expect(u"{", Fault::BadArgument);
+    skipSpaces();
+    std::u16string_view name =
+        in_.takeWhile([](char16_t unit) { return unit != u'{' && unit != u'}' && unit != u'\\'; });
+    while (!name.empty() && strings_.isSpace(name.back())) name.remove_suffix(1);
+    in_.expect(u"}", Fault::BadArgument);
+    if (name.empty()) throw Fault::BadArgument;
+    return name;
+  }
+
+  /// A name, or after `[rgb]` red, green and blue parted by commas or spaces.
   std::array<double, 3> readColor() {
-    in_.expect(u"[rgb]{", Fault::BadArgument);
+    if (!in_.skip(u"[rgb]")) {
+      const Rgb* const color = findNamedColor(readName());
+      if (!color) throw Fault::BadArgument;
+      return *color;
+    }
+    in_.expect(u"{", Fault::BadArgument);
     std::array<double, 3> color{readNumber(0, 1)};
     for (std::size_t i = 1; i < color.size(); ++i) {
       in_.skip(u",");
@@ -179,13 +201,7 @@ class MarkupReader {
     skipSpaces();
     const std::u16string_view units = in_.takeWhile([](char16_t unit) { return isDigit(unit) || unit == u'.'; });
     skipSpaces();
-
-    const std::string digits(units.begin(), units.end());
-    const char* const end = digits.data() + digits.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (error != std::errc() || stop != end || number < lowest || number > highest) throw Fault::BadArgument;
-    return number;
+    return toNumber(units, lowest, highest);
   }
 
   /// An escaped markup character stands for itself.
@@ -207,14 +223,16 @@ class MarkupReader {
   }
 
   Scanner in_;
+  FontNames& names_;
   zqtex::TexStrUtilTemplate& strings_;
   RunList runs_;
 };
 
 }  // namespace
 
-RunList readTexMarkup(std::u16string_view line, const RunFont& font, zqtex::TexStrUtilTemplate& strings) {
-  return MarkupReader(line, strings).readLine(font);
+RunList readTexMarkup(std::u16string_view line, const RunFont& font, FontNames& names,
+                      zqtex::TexStrUtilTemplate& strings) {
+  return MarkupReader(line, names, strings).readLine(font);
 }
 
 }  // namespace host::typeset

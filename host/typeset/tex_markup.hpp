@@ -2,6 +2,7 @@
 
 #include <array>
 #include <compare>
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,21 +13,28 @@
 
 namespace host::typeset {
 
-/// What markup can change of a font.
+/// What markup can change of a font. The name lies in the caller's font or in the `FontNames` of the lines, so that a
+/// run's style is copied without an allocation.
 struct RunFont {
+  std::u16string_view name;
   double size;
   zqtex::TexFontWeight weight;
   zqtex::TexFontAngle angle;
 
-  static RunFont of(const zqtex::FontInfoTemplate& font) noexcept { return {font.size, font.weight, font.angle}; }
+  static RunFont of(const zqtex::FontInfoTemplate& font) noexcept {
+    return {font.name, font.size, font.weight, font.angle};
+  }
 
-  zqtex::FontInfoTemplate named(const std::u16string& name) const { return {name, size, weight, angle}; }
+  zqtex::FontInfoTemplate info() const { return {std::u16string(name), size, weight, angle}; }
 
   // A total order, also when the caller's size is NaN, because fonts are the keys of a map.
   std::strong_ordering operator<=>(const RunFont& other) const noexcept {
     if (weight != other.weight) return weight <=> other.weight;
     if (angle != other.angle) return angle <=> other.angle;
-    return std::strong_order(size, other.size);
+    if (const auto bySize = std::strong_order(size, other.size); bySize != 0) return bySize;
+    // Runs in one font point to the same name, so comparing addresses usually settles it.
+    if (name.data() == other.name.data() && name.size() == other.name.size()) return std::strong_ordering::equal;
+    return name <=> other.name;
   }
   bool operator==(const RunFont& other) const noexcept { return std::is_eq(*this <=> other); }
 };
@@ -57,7 +65,11 @@ enum class ScriptMark { Begin, Second, End };
 
 using RunList = std::vector<std::variant<Run, ScriptMark>>;
 
+/// The names that `\fontname` gives, kept while the runs that point to them are laid out.
+using FontNames = std::forward_list<std::u16string>;
+
 /// The runs of one line whose text starts in `font`. Throws a `Fault`.
-RunList readTexMarkup(std::u16string_view line, const RunFont& font, zqtex::TexStrUtilTemplate& strings);
+RunList readTexMarkup(std::u16string_view line, const RunFont& font, FontNames& names,
+                      zqtex::TexStrUtilTemplate& strings);
 
 }  // namespace host::typeset

@@ -20,6 +20,7 @@ namespace {
 using namespace host::typeset;
 
 struct ParsedLines {
+  FontNames fontNames;
   std::vector<RunList> lines;
   int result = 0;
 };
@@ -46,7 +47,8 @@ ParsedLines parse(const char16_t* const* lines, int count, bool interpret, const
   for (int i = 0; i < count; ++i) {
     const char16_t* const line = strings.passThrough(lines[i]);
     try {
-      parsed.lines.push_back(interpret ? readTexMarkup(line, font, strings) : literalText(line, font));
+      parsed.lines.push_back(interpret ? readTexMarkup(line, font, parsed.fontNames, strings)
+                                       : literalText(line, font));
     } catch (const Fault fault) {
       if (warner) warn(*warner, fault, line);
       if (parsed.result == 0) parsed.result = static_cast<int>(fault);
@@ -93,8 +95,7 @@ struct Piece : TexPackageTemplate {
 /// Owns a package while it grows.
 class PackageBuilder {
  public:
-  PackageBuilder(const FontInfoTemplate& font, const Rotation& turn, const TexReal_point3& anchor) noexcept
-      : font_(font), turn_(turn), anchor_(anchor) {}
+  PackageBuilder(const Rotation& turn, const TexReal_point3& anchor) noexcept : turn_(turn), anchor_(anchor) {}
   PackageBuilder(const PackageBuilder&) = delete;
   PackageBuilder& operator=(const PackageBuilder&) = delete;
   ~PackageBuilder() { ZQTexParserTemplate::DestroyZQTexPackage(first_); }
@@ -109,7 +110,7 @@ class PackageBuilder {
     piece->x = toCoordinate(std::round(anchor_.x + turn_.x(run.x, run.y)));
     piece->y = toCoordinate(std::round(anchor_.y + turn_.y(run.x, run.y)));
     if (std::exchange(lastFont_, run.style.font) != run.style.font) {
-      piece->ownFont = run.style.font.named(font_.name);
+      piece->ownFont = run.style.font.info();
       piece->font = &piece->ownFont;
     }
     if (const auto& color = run.style.color) {
@@ -123,7 +124,6 @@ class PackageBuilder {
   TexPackageTemplate* release() && noexcept { return std::exchange(first_, nullptr); }
 
  private:
-  const FontInfoTemplate& font_;
   Rotation turn_;
   TexReal_point3 anchor_;
   std::optional<RunFont> lastFont_;
@@ -157,7 +157,7 @@ int ZQTexParserTemplate::CreateZQTexPackageForDrawing(const char16_t* const* lin
   if (parsed.result != 0) *malformed = true;
   layOut(parsed.lines, {*metrics, *font, wholeWords_, horizontal, vertical});
 
-  PackageBuilder builder(*font, Rotation(degrees), *anchor);
+  PackageBuilder builder(Rotation(degrees), *anchor);
   for (RunList& line : parsed.lines) forEachRun(line, [&](const Run& run) { builder.add(run); });
   *package = std::move(builder).release();
   return parsed.result;

@@ -9,9 +9,9 @@
 /// so here they are plain classes.
 ///
 /// It knows `^` and `_`, braces, the escapes `\\ \{ \} \^ \_`, Greek letters and mathematical signs by name, `\not`
-/// before a sign, `\bf`, `\it`, `\rm`, `\fontsize{points}` and `\color[rgb]{r,g,b}`. A command's name takes in all the
-/// letters after it (write `\mu{}m`). Spaces are kept, except after `\bf`, `\it`, `\rm` and `\not`. A change of font or
-/// colour lasts to the end of its group or line.
+/// before a sign, `\bf`, `\it`, `\sl`, `\rm`, `\fontname{name}`, `\fontsize{points}`, `\color{name}` and
+/// `\color[rgb]{r,g,b}`. A command's name takes in all the letters after it (write `\mu{}m`). Spaces are kept, except
+/// after `\bf`, `\it`, `\sl`, `\rm` and `\not`. A change of font or colour lasts to the end of its group or line.
 namespace zqtex {
 
 enum class TexTextHorzAlign : std::int32_t { Left, Center, Right };

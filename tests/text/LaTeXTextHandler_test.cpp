@@ -1,6 +1,10 @@
 #include "gui/text/LaTeXTextHandler.hpp"
 
+#include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/arrays.hpp"
 #include "tests/support/text_doubles.hpp"
@@ -15,6 +19,135 @@ TEST(LaTeXTextHandler, DrawsThePageAtTheFontsSizeOnItsBaseline) {
   EXPECT_EQ(font.log.take(), (Calls{"save", "transform 0.5 3 4", "color 1 2 3 4", "font zqa_cmr10 1 0 20",
                                     "draw '1' 0 0", "font zqa_cmmi10 1 0 20", "font zqb_cmmi10 1 0 20",
                                     "draw ',' 20.0001 0", "font zqa_cmmi10 1 0 20", "restore"}));
+}
+
+/// The calls of the back end that draw a page at (0, 0): a font as its name and size, a character as itself and its
+/// position, and a rule as its corner, width and height, all rounded to thousandths of a pixel.
+std::string drawingOf(const std::u16string& markup) {
+  const RecordingFont font;
+  font.handle(Interpreter::LaTeX, lines(markup))->drawStrings(0, 0);
+  Calls calls = font.log.take();
+  const Calls frame{"save", "transform 0 0 0", "color 1 2 3 4"};
+  if (calls.size() < frame.size() + 1 || !std::equal(frame.begin(), frame.end(), calls.begin()) ||
+      calls.back() != "restore") {
+    return "unexpected calls";
+  }
+
+  std::ostringstream drawing;
+  for (auto call = calls.begin() + static_cast<std::ptrdiff_t>(frame.size()); call + 1 != calls.end(); ++call) {
+    std::istringstream in(*call);
+    std::string name;
+    in >> name;
+    if (call != calls.begin() + static_cast<std::ptrdiff_t>(frame.size())) drawing << ", ";
+    if (name == "font") {
+      std::string face;
+      int weight = 0;
+      int angle = 0;
+      float size = 0;
+      in >> face >> weight >> angle >> size;
+      drawing << face << ' ' << size << (weight == 1 && angle == 0 ? "" : " styled");
+      continue;
+    }
+    if (name == "draw") {
+      drawing << call->substr(5, 3);
+      in.ignore(4);
+    } else if (name == "fill") {
+      drawing << "rule";
+    } else {
+      drawing << *call;
+      continue;
+    }
+    for (double number = 0; in >> number;) drawing << ' ' << std::round(number * 1000) / 1000 + 0.0;
+  }
+  return drawing.str();
+}
+
+TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
+  // Lengths come from the fonts' metrics, in points at 10 points. A rule is 0.4 thick, and 3 mu are 1.667.
+  const struct {
+    const char16_t* markup;
+    const char* drawing;
+    std::vector<std::string> otherFonts = {};
+  } cases[] = {
+      {u"$\\overline{x}$", "zqa_cmmi10 10, 'x' 0 0, rule 0 -5.905 5.715 0.4"},
+      {u"\\underline{ab}", "zqa_cmr10 10, 'a' 0 0, 'b' 5 0, rule 0 1.2 10.556 0.4"},
+      {u"$\\widehat{x}\\widetilde{xyz}$",
+       "zqa_cmmi10 10, 'x' 0 0, zqa_cmex10 10, 'b' 0.358 0, zqa_cmmi10 10, 'x' 5.715 0, 'y' 11.431 0, 'z' 16.692 0, "
+       "zqa_cmex10 10, 'g' 6.527 0"},
+      {u"$\\dfrac{1}{2}\\tfrac12$",
+       "zqa_cmr10 10, '1' 1.2 -6.765, rule 1.2 -2.7 5 0.4, '2' 1.2 6.86, zqa_cmr10 7, '1' 8.6 -3.937, rule 8.6 -2.7 "
+       "3.5 0.4, '2' 8.6 3.448"},
+      {u"$\\binom{n}{k}$",
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.437, 'k' 4.752 3.448, "
+       "zqa_cmex10 10, zqb_cmex10 10, '\"' 8.785 -8.1, zqa_cmex10 10"},
+      {u"$$\\binom{n}{k}$$",
+       "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.765, 'k' 7.602 6.86, "
+       "zqa_cmex10 10, zqb_cmex10 10, '4' 13.364 -14.1, zqa_cmex10 10"},
+      {u"\\emph{a\\emph{b}}", "zqa_cmti10 10, 'a' 0 0, zqa_cmr10 10, 'b' 5.111 0"},
+      {u"$x\\mapsto y\\longrightarrow z$",
+       "zqa_cmmi10 10, 'x' 0 0, zqa_cmsy10 10, '7' 8.493 0, '!' 8.493 0, zqa_cmmi10 10, 'y' 21.271 0, zqa_cmsy10 10, "
+       "zqb_cmsy10 10, '!' 29.31 0, zqa_cmsy10 10, '!' 35.421 0, zqa_cmmi10 10, 'z' 48.199 0"},
+      {u"$\\longleftarrow\\Longrightarrow\\longmapsto$",
+       "zqa_cmsy10 10, zqb_cmsy10 10, 'A' 0 0, zqa_cmsy10 10, zqb_cmsy10 10, '!' 8.333 0, zqa_cmsy10 10, zqa_cmr10 10, "
+       "'=' 16.111 0, zqa_cmsy10 10, ')' 22.222 0, '7' 32.222 0, zqb_cmsy10 10, '!' 32.222 0, zqa_cmsy10 10, '!' "
+       "38.334 0"},
+      {u"$\\vdots\\ddots$", "zqa_cmr10 10, '.' 0 -8, '.' 0 -4, '.' 0 0, '.' 5 -7, '.' 8.889 -4, '.' 12.778 -1"},
+      {u"$x\\notin\\emptyset$", "zqa_cmmi10 10, 'x' 0 0, '=' 9.604 0, zqa_cmsy10 10, '2' 8.493 0, ';' 17.937 0"},
+      {u"$\\lbrace x\\rbrace$", "zqa_cmsy10 10, 'f' 0 0, zqa_cmmi10 10, 'x' 5 0, zqa_cmsy10 10, 'g' 10.715 0"},
+      {u"$\\bigl(\\Big\\lbrace\\biggm|\\Biggr)$",
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, 'n' 4.583 -11.1, zqa_cmsy10 21.624, 'j' 14.028 2.906, "
+       "zqa_cmex10 10, '!' 20.034 -17.1"},
+      {u"\\[\\sum\\]", "zqa_cmex10 10, 'X' 0 -9.5"},
+      {u"\\color{red}x\\textcolor{blue}{y}$\\color[rgb]{0,0.5,1}z$",
+       "zqa_cmr10 10, 'x' 0 0, 'y' 5.278 0, zqa_cmmi10 10, 'z' 10.556 0"},
+      {u"a\\textbackslash b", "zqa_cmr10 10, 'a' 0 0, zqa_cmsy10 10, 'n' 5 0, zqa_cmr10 10, 'b' 10 0"},
+      {u"$\\imath\\jmath\\top\\bot$", "zqa_cmmi10 10, '{' 0 0, '|' 3.225 0, zqa_cmsy10 10, '>' 7.065 0, '?' 14.843 0"},
+      {u"$\\iint_D\\iiint$",
+       "zqa_cmex10 10, 'R' 0 -8.056, 'R' 5 -8.056, zqa_cmmi10 7, 'D' 9.722 3.406, zqa_cmex10 10, 'R' 17.879 -8.056, "
+       "'R' 22.879 -8.056, 'R' 27.879 -8.056"},
+      {u"$\\textrm{d}\\mathbf{\\Gamma\\gamma}$",
+       "zqa_cmr10 10, 'd' 0 0, zqa_cmbx10 10, zqb_cmbx10 10, '!' 5.556 0, zqa_cmbx10 10, zqa_cmmi10 10, zqb_cmmi10 10, "
+       "'.' 12.472 0, zqa_cmmi10 10"},
+      // An accent comes before its letter. Codes below 33 are drawn 33 higher in the second font of a Computer Modern
+      // face, and in the font itself otherwise: the accents ´ and ¨ at 19 and 127, ß at 25, ı at 16 and the ring at 23.
+      {u"Température",
+       "zqa_cmr10 10, 'T' 0 0, 'e' 7.222 0, 'm' 11.667 0, 'p' 20 0, zqb_cmr10 10, '4' 25.278 0, zqa_cmr10 10, 'e' "
+       "25.556 0, 'r' 30 0, 'a' 33.917 0, 't' 38.917 0, 'u' 42.806 0, 'r' 48.361 0, 'e' 52.278 0"},
+      {u"Größe",
+       "zqa_cmr10 10, 'G' 0 0, 'r' 7.847 0, zqb_cmr10 10, 'B' 11.764 0, zqa_cmr10 10, 'o' 11.764 0, zqb_cmr10 10, ':' "
+       "16.764 0, zqa_cmr10 10, 'e' 21.764 0"},
+      {u"naïve",
+       "zqa_cmr10 10, 'n' 0 0, 'a' 5.556 0, zqb_cmr10 10, 'B' 9.444 0, zqa_cmr10 10, zqb_cmr10 10, '1' 10.556 0, "
+       "zqa_cmr10 10, 'v' 13.333 0, 'e' 18.611 0"},
+      {u"Ångström",
+       "zqa_cmr10 10, zqb_cmr10 10, '8' 0 -1.768, zqa_cmr10 10, 'A' 0 0, 'n' 7.5 0, 'g' 13.056 0, 's' 18.056 0, 't' 22 "
+       "0, 'r' 25.889 0, zqb_cmr10 10, 'B' 29.806 0, zqa_cmr10 10, 'o' 29.806 0, 'm' 34.806 0"},
+      {u"São Paulo",
+       "zqa_cmr10 10, 'S' 0 0, '~' 5.556 0, 'a' 5.556 0, 'o' 10.556 0, 'P' 18.889 0, 'a' 25.695 0, 'u' 30.695 0, 'l' "
+       "36.25 0, 'o' 39.028 0"},
+      {uR"(\"o\ss\c c)",
+       "zqa_cmr10 10, zqb_cmr10 10, 'B' 0 0, zqa_cmr10 10, 'o' 0 0, zqb_cmr10 10, ':' 5 0, zqa_cmr10 10, zqb_cmr10 10, "
+       "'9' 10 0, zqa_cmr10 10, 'c' 10 0"},
+      {uR"(\textsf{Größe})",
+       "cmss10 10, 'G' 0 0, 'r' 6.667 0, cmss10 10, 'B' 10.083 0, cmss10 10, 'o' 10.083 0, cmss10 10, ':' 15.083 0, "
+       "cmss10 10, 'e' 19.889 0",
+       {"cmss10"}},
+      {uR"(\texttt{x} $\mathbb{R}^n\boldsymbol{\nabla}\phi$)",
+       "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
+       "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
+       {"msbm10"}},
+      // Signs that are built of others, Greek capitals that are Latin ones, and a variant from outside Computer Modern.
+      {u"\\copyright $\\Alpha\\cong\\mathit{\\Chi}\\varkappa$",
+       "zqa_cmsy10 10, zqb_cmsy10 10, '.' 0 0, zqa_cmsy10 10, zqa_cmr10 10, 'c' 2.778 0, 'A' 10 0, '=' 20.278 0, '~' "
+       "21.667 0, zqa_cmti10 10, 'X' 30.833 0, msbm10 10, '{' 39.847 0",
+       {"msbm10"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawingOf(c.markup), c.drawing) << fl::i18n::to_string(c.markup);
+    std::vector<std::string> fonts;
+    EXPECT_EQ(LaTeXTextHandler::ValidateStrings(lines(c.markup), fonts), 1) << fl::i18n::to_string(c.markup);
+    EXPECT_EQ(fonts, c.otherFonts) << fl::i18n::to_string(c.markup);
+  }
 }
 
 TEST(LaTeXTextHandler, AlignsItsLinesAndTurnsOnlyItsPixelBounds) {
@@ -56,6 +189,13 @@ TEST(LaTeXTextHandler, ValidatesWithOneForSuccess) {
   EXPECT_TRUE(fonts.empty());
   EXPECT_EQ(LaTeXTextHandler::ValidateStrings(lines(uR"(a\bf b\it c\textbf{d}$x\pm\sum$)"), fonts), 1);
   EXPECT_TRUE(fonts.empty());
+}
+
+TEST(LaTeXTextHandler, ValidationReportsEachDefinitionOfAFaceOutsideComputerModern) {
+  std::vector<std::string> fonts;
+  const auto label = lines(uR"(\textsf{a}\texttt{b}$\mathbb{R}^{\mathsf{x}}\boldsymbol{x}$)");
+  EXPECT_EQ(LaTeXTextHandler::ValidateStrings(label, fonts), 1);
+  EXPECT_EQ(fonts, (std::vector<std::string>{"cmss10", "msbm10", "cmss10"}));
 }
 
 TEST(LaTeXTextHandler, LeaksNothingWhenMemoryRunsOut) {

@@ -1,6 +1,9 @@
 #include "gui/text/TeXTextHandler.hpp"
 
+#include <iomanip>
 #include <numbers>
+#include <set>
+#include <sstream>
 
 #include "tests/support/arrays.hpp"
 #include "tests/support/text_doubles.hpp"
@@ -50,6 +53,90 @@ TEST(TeXTextHandler, BreaksMarkupIntoPlacedPieces) {
   }
 }
 
+/// A call of the back end as its words, with a quoted text as one word without its quotes.
+std::vector<std::string> wordsOf(const std::string& call) {
+  std::vector<std::string> words;
+  std::istringstream in(call);
+  for (std::string word; in >> std::ws && !in.eof();) {
+    if (in.peek() == '\'') {
+      in.get();
+      std::getline(in, word, '\'');
+    } else {
+      in >> word;
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+
+/// "name size weight angle" of a font call, whose name may hold spaces.
+std::string fontOf(const std::vector<std::string>& words) {
+  constexpr const char* kWeights[] = {"light", "normal", "demi", "bold"};
+  constexpr const char* kAngles[] = {"upright", "italic", "oblique"};
+  const auto last = words.end() - 3;
+  std::string font;
+  for (auto word = words.begin() + 1; word != last; ++word) font += *word + " ";
+  return font + last[2] + " " + kWeights[std::stoi(last[0])] + " " + kAngles[std::stoi(last[1])];
+}
+
+std::string hexOf(const std::vector<std::string>& words) {
+  std::ostringstream hex;
+  hex << '#' << std::hex << std::setfill('0');
+  for (int channel = 1; channel <= 3; ++channel) hex << std::setw(2) << std::stoi(words[channel]);
+  return hex.str();
+}
+
+/// "'text' font colour" for each piece that is drawn, with "unmeasured" after one that was not measured in its font.
+std::string drawingOf(const std::u16string& markup) {
+  const RecordingFont recording;
+  recording.handle(Interpreter::TeX, lines(markup))->drawStrings(0, 0);
+  std::string font;
+  std::string colour;
+  std::set<std::string> measured;
+  std::string drawing;
+  for (const std::string& call : recording.log.take()) {
+    const std::vector<std::string> words = wordsOf(call);
+    if (words[0] == "font") font = fontOf(words);
+    if (words[0] == "color") colour = hexOf(words);
+    if (words[0] == "measure") measured.insert("'" + words[1] + "' " + font);
+    if (words[0] == "draw") {
+      const std::string piece = "'" + words[1] + "' " + font;
+      drawing += (drawing.empty() ? "" : ", ") + piece + " " + colour + (measured.contains(piece) ? "" : " unmeasured");
+    }
+  }
+  return drawing;
+}
+
+TEST(TeXTextHandler, DrawsEachPieceInItsFontAndColour) {
+  const std::pair<const char16_t*, const char*> cases[] = {
+      {u"\\fontname{Courier} x", "' x' Courier 10 normal upright #010203"},
+      {u"{\\fontname{ Times New Roman }T}x\\fontname{Mono}y",
+       "'T' Times New Roman 10 normal upright #010203, 'x' Sans 10 normal upright #010203, "
+       "'y' Mono 10 normal upright #010203"},
+      {u"\\fontsize{14}\\bf a{\\it b\\sl c\\rm d}e",
+       "'a' Sans 14 bold upright #010203, 'b' Sans 14 bold italic #010203, 'c' Sans 14 bold oblique #010203, "
+       "'d' Sans 14 normal upright #010203, 'e' Sans 14 bold upright #010203"},
+      {u"\\sl x_{\\it i}\\fontname{Mono}^2",
+       "'x' Sans 10 normal oblique #010203, 'i' Sans 7 normal italic #010203, '2' Mono 7 normal oblique #010203"},
+      {u"\\color{red}x", "'x' Sans 10 normal upright #ff0000"},
+      {u"\\color{magenta}a{\\color{ darkGreen }b}c",
+       "'a' Sans 10 normal upright #ff00ff, 'b' Sans 10 normal upright #008000, 'c' Sans 10 normal upright #ff00ff"},
+      {u"\\color[rgb]{0 0.5 1}x^{\\color{yellow}2}",
+       "'x' Sans 10 normal upright #0080ff, '2' Sans 7 normal upright #ffff00"},
+      {u"\\bf\\color{blue}\\pm{}1 \\it\\mu{}m", "'±1 ' Sans 10 bold upright #0000ff, 'μm' Sans 10 bold italic #0000ff"},
+      {u"\\alpha\\Gamma\\varphi\\varkappa\\Alpha\\Chi\\omicron", "'αΓφϰΑΧο' Sans 10 normal upright #010203"},
+      {u"\\copyright\\surd\\diamond\\cong\\ddagger\\asymp\\prec\\nearrow\\sharp\\S\\P\\pounds\\|",
+       "'©√⋄≅‡≍≺↗♯§¶£‖' Sans 10 normal upright #010203"},
+      {u"\\lambda (\\AA) \\aa\\ss\\o\\O\\ae\\AE\\oe\\OE\\i\\j", "'λ (Å) åßøØæÆœŒıȷ' Sans 10 normal upright #010203"},
+      {u"f\\colon A\\hookrightarrow B\\owns b\\hookleftarrow\\smallint\\iff\\bowtie\\rightleftharpoons",
+       "'f: A↪ B∋ b↩∫⟺⋈⇌' Sans 10 normal upright #010203"},
+  };
+  for (const auto& [markup, drawing] : cases) {
+    EXPECT_EQ(drawingOf(markup), drawing);
+    EXPECT_EQ(TeXTextHandler::ValidateStrings(lines(markup)), 0) << drawing;
+  }
+}
+
 TEST(TeXTextHandler, ShowsAMalformedLineAsItIsWritten) {
   const std::u16string deep = std::u16string(100'000, u'{') + std::u16string(100'000, u'}');
   const std::u16string cases[] = {u"{a",
@@ -65,6 +152,13 @@ TEST(TeXTextHandler, ShowsAMalformedLineAsItIsWritten) {
                                   u"\\fontsize{12",
                                   u"\\color[rgb]{1,0}",
                                   u"\\color[rgb]{2,0,0}",
+                                  u"\\color{ochre}",
+                                  u"\\color{}",
+                                  u"\\color{red",
+                                  u"\\fontname{ }",
+                                  u"\\fontname{a{b}}",
+                                  u"\\fontname{\\bf}",
+                                  u"\\fontname Mono",
                                   deep};
   for (const std::u16string& markup : cases) {
     EXPECT_NE(TeXTextHandler::ValidateStrings(lines(u"fine", markup)), 0) << fl::i18n::to_string(markup);

@@ -31,9 +31,13 @@ struct Listing final : NullDVICallbacks {
   void defineFont(const char* name, int number, int) override { names[number] = name; }
   void setFont(int number) override { out << names.at(number) << ' '; }
   void drawRule(int, int, int, int) override { out << "rule "; }
+  void doSpecial(const unsigned char* data, int length) override {
+    out << '[' << std::string(data, data + length) << "] ";
+  }
 
   void drawChar(int h, int v, unsigned char code) override {
     out << +code << ' ';
+    codes.push_back(code);
     positions.emplace_back(h / kPoint, v / kPoint);
   }
 
@@ -41,6 +45,7 @@ struct Listing final : NullDVICallbacks {
 
   std::map<int, std::string> names;
   std::ostringstream out;
+  std::vector<int> codes;
   std::vector<std::pair<double, double>> positions;
 };
 
@@ -63,6 +68,19 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\sum$ $$\sum$$)", "cmex10 80 88 "},
       {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr10 49 rule 50 "},
       {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr10 49 rule 50 "},
+      {R"(a{\color{red}b\color[rgb]{0, 0.5,1}c}\textcolor{blue}{$d$})",
+       "cmr10 97 [color push rgb 1 0 0] 98 [color push rgb 0 0.5 1] 99 [color pop] [color pop] "
+       "[color push rgb 0 0 1] cmmi10 100 [color pop] "},
+      {R"($x\color{ gray }y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
+      {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
+       "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
+      {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
+      {"Größe, naïve", "cmr10 71 114 127 111 25 101 44 110 97 127 16 118 101 "},
+      {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
+      {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
+       "cmr10 19 101 127 111 18 97 94 111 126 110 24 99 22 97 95 122 21 103 20 115 125 111 23 117 "},
+      {R"($\check x\mathring aÿ\boldsymbol{\vec xî}$)",
+       "cmmi10 120 cmr10 20 cmmi10 97 cmr10 23 cmmi10 121 cmr10 127 cmmib10 120 126 123 cmbx10 94 "},
   };
   for (const auto& [markup, listing] : cases) EXPECT_EQ(Listing(typeset({markup}).value()).out.str(), listing);
 }
@@ -97,6 +115,39 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
   }
 }
 
+TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
+  // From the fonts' published metrics. In text an accent is centred on its letter, raised by the letter's height
+  // above the x-height of 4.306 and moved along the slant by a quarter of that; in a formula it moves by the skew of
+  // the letter instead, 0.556 for e. Plain TeX rests the ring of Å only 0.67 of the height of h above the x-height.
+  const struct {
+    const char* markup;
+    int accentCode;
+    double dx;
+    double rise;
+    double width;
+  } cases[] = {
+      {R"(\'e)", 19, (4.444 - 5) / 2, 0, 4.444},
+      {R"(\'E)", 19, (6.806 - 5) / 2, 6.833 - 4.306, 6.806},
+      {"É", 19, (6.806 - 5) / 2, 6.833 - 4.306, 6.806},
+      {R"(\textit{\'E})", 19, (6.783 - 5.111) / 2 + (6.833 - 4.306) / 4, 6.833 - 4.306, 6.783 + 1.203},
+      {R"(\c C)", 24, (7.222 - 4.444) / 2, 0, 7.222},
+      {R"(\^\i)", 94, (2.778 - 5) / 2, 0, 2.778},
+      {"Å", 23, 0, 0.67 * (6.944 - 4.306), 7.5},
+      {R"(\texttt{\.z})", 95, (5.25 - 2.778) / 2, 0, 5.25},
+      {"$é$", 19, 0.556 + (4.656 - 5) / 2, 0, 4.656},
+  };
+  for (const auto& c : cases) {
+    const DVI page = typeset({c.markup}).value();
+    const Listing listing(page);
+    ASSERT_EQ(listing.positions.size(), 2U) << c.markup;
+    const std::size_t first = listing.codes[0] == c.accentCode ? 0 : 1;
+    const auto [accent, letter] = std::pair(listing.positions[first], listing.positions[1 - first]);
+    EXPECT_NEAR(accent.first - letter.first, c.dx, 0.003) << c.markup;
+    EXPECT_NEAR(letter.second - accent.second, c.rise, 0.003) << c.markup;
+    EXPECT_NEAR(page.extents.right / kPoint, c.width, 0.003) << c.markup;
+  }
+}
+
 TEST(LaTeXParser, StacksAndAlignsLines) {
   for (const auto& [alignment, indent] : {std::pair(HAlign::Left, 0), {HAlign::Center, 5}, {HAlign::Right, 10}}) {
     const Listing listing(typeset({"111", "", "2"}, alignment).value());
@@ -125,7 +176,30 @@ TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
       "$\\left(x$",
       "$x\\right)$",
       "$\\left x\\right)$",
+      "\\color{ochre}x",
+      "\\color red",
+      "\\color{dark gray}x",
+      "\\color[rgb]{1,0}x",
+      "\\color[rgb]{1,0,0,0}x",
+      "\\color[rgb]{1,0,-1}x",
+      "\\textcolor{red}",
+      "$x^\\color{red}2$",
+      "\\overline{x}",
+      "$\\overline$",
+      "$\\binom1$",
+      "$\\big$",
+      "$\\bigl{$",
+      "$\\biggx($",
+      "\\[x",
+      "\\[x$",
+      "$x\\]$",
+      "$\\widehat$",
       "漢",
+      "ð",
+      "\\'",
+      "$ç$",
+      "$\\'e$",
+      "$\\ss$",
       repeated("{", 100'000) + repeated("}", 100'000),
       "$" + repeated("\\sqrt", 100'000) + " x$",
       repeated("\\text{$", 100'000),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/typeset/Scanner.hpp"
 #include "host/utility/strings.hpp"
 
 namespace zqtex {
@@ -54,6 +55,22 @@ TEST(TexParser, MeasuresLiteralTextCharacterByCharacterInTightLines) {
     EXPECT_EQ(malformed, interpret);
     EXPECT_EQ(extent.right, 10);
     EXPECT_EQ(extent.bottom, 30);
+  }
+}
+
+TEST(TexParser, ReadsOnlyPlainDecimalNumbersWithinTheirRange) {
+  using host::typeset::Fault;
+  using host::typeset::toNumber;
+  EXPECT_EQ(toNumber(u"12", 1, 100), 12);
+  EXPECT_EQ(toNumber(u"0.25", 0, 1), 0.25);
+  EXPECT_EQ(toNumber(u".5", 0, 1), 0.5);
+  EXPECT_EQ(toNumber(u"1.", 0, 1), 1);
+  EXPECT_THROW(toNumber(u"0.009", 0.01, 100), Fault);
+  // The last is 1 and İ, whose low byte is the digit 0.
+  const std::u16string_view malformed[] = {u"",    u".",  u"1.2.3", u"1e2", u"1E-1", u"nan", u"NaN",
+                                           u"inf", u"-0", u"+1",    u"0x1", u" 1",   u"101", u"1\u0130"};
+  for (const std::u16string_view number : malformed) {
+    EXPECT_THROW(toNumber(number, 0, 100), Fault) << testing::PrintToString(number);
   }
 }
 
