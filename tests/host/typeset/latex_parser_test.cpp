@@ -58,6 +58,7 @@ std::string repeated(const std::string& text, int count) {
 TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(a\textbf{b\textit{c}}{\it d}e)", "cmr10 97 cmbx10 98 cmbxti10 99 cmti10 100 cmr10 101 "},
+      {R"({\tt a\bf b\it c}{\sf d\it e})", "cmtt10 97 cmbx10 98 cmti10 99 cmss10 100 cmti10 101 "},
       {R"(5%\%\$\_<)", "cmr10 53 37 37 36 rule cmmi10 60 "},
       {R"($x-1.5$)", "cmmi10 120 cmsy10 0 cmr10 49 cmmi10 58 cmr10 53 "},
       {R"($\alpha β\Omega\omega$ µ)", "cmmi10 11 12 cmr10 10 cmmi10 33 22 "},
