@@ -84,11 +84,15 @@ Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
   return box;
 }
 
+/// Where the text faces have the dot accent and the double acute, the typewriter face has ASCII signs.
+constexpr std::uint8_t kDotAccent = 95;
+constexpr std::uint8_t kDoubleAcute = 125;
+
 /// As TeX's `\accent` sets it: centred on the letter, raised by as much as the letter stands above the x-height, and
 /// moved along the slant by as much. With nothing beneath it, the accent stands alone.
 Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle& style) {
-  // The typewriter face has ASCII signs where the others have the dot accent and the double acute.
-  const bool isTypewriterSign = style.face() == Face::Typewriter && (accent.code == 95 || accent.code == 125);
+  const bool isTypewriterSign =
+      style.face() == Face::Typewriter && (accent.code == kDotAccent || accent.code == kDoubleAcute);
   const Glyph glyph{isTypewriterSign ? Face::Roman : style.face(), accent.code};
   Box mark = Box::of(glyph, style.math.size());
   if (letter.marks.empty()) return mark;
