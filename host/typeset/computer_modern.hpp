@@ -7,7 +7,7 @@
 
 namespace host::typeset {
 
-/// The text faces come first. Blackboard holds only capitals, at their ASCII codes.
+/// The text faces come first. Of Blackboard, the alphabet `\mathbb` takes only the capitals, at their ASCII codes.
 enum class Face : std::uint8_t {
   Roman,
   Bold,

@@ -30,8 +30,9 @@ inline constexpr TextFaceCommand kTextFaceCommands[] = {
     {u"text", false, {}, {}},
     {u"mbox", false, {}, {}},
     {u"emph", false, {}, {}, {}, true},
-    {u"bf", true, true, false},
-    {u"it", true, false, true},
+    // The old declarations start from the normal font.
+    {u"bf", true, true, false, Face::Roman},
+    {u"it", true, false, true, Face::Roman},
     {u"rm", true, false, false, Face::Roman},
     {u"tt", true, false, false, Face::Typewriter},
     {u"sf", true, false, false, Face::SansSerif},

@@ -42,6 +42,24 @@ bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 Glyph asciiGlyph(Face face, char16_t c) { return {face, static_cast<std::uint8_t>(c)}; }
 
+/// Where the text faces have the dot accent and the double acute, the typewriter face has ASCII signs.
+constexpr std::uint8_t kDotAccent = 95;
+constexpr std::uint8_t kDoubleAcute = 125;
+
+/// The replay draws these codes from a second font, which faces outside Computer Modern lack.
+bool isDrawnFromSecondFont(std::uint8_t code) { return code < 33 || code == 127; }
+
+/// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it: the typewriter face has
+/// ASCII signs at the codes of two accents, and sans serif, which has the layout of Roman, lacks the second font that
+/// draws its lowest codes.
+Glyph drawable(Glyph glyph) {
+  const bool isTypewriterSign =
+      glyph.face == Face::Typewriter && (glyph.code == kDotAccent || glyph.code == kDoubleAcute);
+  const bool isBeyondReplay = glyph.face == Face::SansSerif && isDrawnFromSecondFont(glyph.code);
+  if (isTypewriterSign || isBeyondReplay) glyph.face = Face::Roman;
+  return glyph;
+}
+
 /// Whether the text faces have `c` at its ASCII code.
 bool isTextCharacter(char16_t c) {
   return c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
@@ -52,7 +70,7 @@ Box textCharacter(char16_t c, const TextStyle& style) {
 }
 
 Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
-  return Box::of(Glyph{style.face(), letter.code}, style.math.size());
+  return Box::of(drawable({style.face(), letter.code}), style.math.size());
 }
 
 const TextLetter* findTextLetter(char16_t c) {
@@ -87,9 +105,7 @@ Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
 /// As TeX's `\accent` sets it: centred on the letter, raised by as much as the letter stands above the x-height, and
 /// moved along the slant by as much. With nothing beneath it, the accent stands alone.
 Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle& style) {
-  // The typewriter face has ASCII signs where the others have the dot accent and the double acute.
-  const bool isTypewriterSign = style.face() == Face::Typewriter && (accent.code == 95 || accent.code == 125);
-  const Glyph glyph{isTypewriterSign ? Face::Roman : style.face(), accent.code};
+  const Glyph glyph = drawable({style.face(), accent.code});
   Box mark = Box::of(glyph, style.math.size());
   if (letter.marks.empty()) return mark;
 
@@ -102,7 +118,7 @@ Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle&
 Box ringedCapitalA(const TextStyle& style) {
   const Face face = style.face();
   const Length lift = style.math(metricsOf(asciiGlyph(face, u'h')).height - metricsOf(face).xHeight) * 67 / 100;
-  return overlaid(textCharacter(u'A', style), Box::of(Glyph{face, 23}, style.math.size()), 0, lift);
+  return overlaid(textCharacter(u'A', style), Box::of(drawable({face, 23}), style.math.size()), 0, lift);
 }
 
 /// A letter beyond ASCII that the text faces have whole or build from a letter and an accent.
@@ -173,7 +189,7 @@ Glyph mathLetter(char16_t c, const MathStyle& style) {
   const Face face = faceOf(u'i', Face::MathItalic, style);
   const bool isText = face < Face::MathItalic;
   const std::uint8_t code = c == u'ı' ? (isText ? 16 : 123) : (isText ? 17 : 124);
-  return {face, code};
+  return drawable({face, code});
 }
 
 /// Bold formulas have bold accents.
@@ -568,7 +584,7 @@ class MarkupReader {
     Glyph glyph = *symbol.glyph;
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
     const bool isBold = style.alphabet == Face::BoldMathItalic;
-    if (isGreekCapital || isBold) glyph.face = faceOf(symbol.character, glyph.face, style);
+    if (isGreekCapital || isBold) glyph = drawable({faceOf(symbol.character, glyph.face, style), glyph.code});
     if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     return makeCharacter(symbol.role, glyph, style);
   }

@@ -16,7 +16,7 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`,
 /// `\bf`, `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor` and the spacing commands; the accents
 /// `` \` ``, `\'`, `\^`, `\"`, `\~`, `\=`, `\.`, `\u`, `\v`, `\H`, `\r` and `\c`; the letters `\ss`, `\ae`, `\AE`,
-/// `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and `\j`; and the letters of Latin-1 (but ð and þ, which Computer
+/// `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and `\j`; and the letters of Latin-1 (but Ð, ð, Þ and þ, which Computer
 /// Modern lacks) and those of Latin Extended-A that these accents make, typed as themselves. Formulas stand in `$…$`
 /// or, in display style, in `$$…$$` or `\[…\]`. They add scripts and primes, `\frac`, `\dfrac`, `\tfrac`, `\binom`,
 /// `\sqrt`, `\left` and `\right`, `\big` and its kin, accents, `\overline`, `\underline`, typed letters with an accent

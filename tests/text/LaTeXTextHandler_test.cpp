@@ -108,8 +108,9 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$\\textrm{d}\\mathbf{\\Gamma\\gamma}$",
        "zqa_cmr10 10, 'd' 0 0, zqa_cmbx10 10, zqb_cmbx10 10, '!' 5.556 0, zqa_cmbx10 10, zqa_cmmi10 10, zqb_cmmi10 10, "
        "'.' 12.472 0, zqa_cmmi10 10"},
-      // An accent comes before its letter. Codes below 33 are drawn 33 higher in the second font of a Computer Modern
-      // face, and in the font itself otherwise: the accents ´ and ¨ at 19 and 127, ß at 25, ı at 16 and the ring at 23.
+      // An accent comes before its letter. Codes below 33 are drawn 33 higher and 127 as 66, in the second font of a
+      // Computer Modern face: the accents ´ and ¨ at 19 and 127, ß at 25, ı at 16 and the ring at 23. Sans serif, whose
+      // font has no second one, takes them from Roman; Roman's x-height of 4.306 lifts the ¨ over the o by 0.139.
       {u"Température",
        "zqa_cmr10 10, 'T' 0 0, 'e' 7.222 0, 'm' 11.667 0, 'p' 20 0, zqb_cmr10 10, '4' 25.278 0, zqa_cmr10 10, 'e' "
        "25.556 0, 'r' 30 0, 'a' 33.917 0, 't' 38.917 0, 'u' 42.806 0, 'r' 48.361 0, 'e' 52.278 0"},
@@ -129,8 +130,8 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmr10 10, zqb_cmr10 10, 'B' 0 0, zqa_cmr10 10, 'o' 0 0, zqb_cmr10 10, ':' 5 0, zqa_cmr10 10, zqb_cmr10 10, "
        "'9' 10 0, zqa_cmr10 10, 'c' 10 0"},
       {uR"(\textsf{Größe})",
-       "cmss10 10, 'G' 0 0, 'r' 6.667 0, cmss10 10, 'B' 10.083 0, cmss10 10, 'o' 10.083 0, cmss10 10, ':' 15.083 0, "
-       "cmss10 10, 'e' 19.889 0",
+       "cmss10 10, 'G' 0 0, 'r' 6.667 0, zqa_cmr10 10, zqb_cmr10 10, 'B' 10.083 -0.139, zqa_cmr10 10, cmss10 10, 'o' "
+       "10.083 0, zqa_cmr10 10, zqb_cmr10 10, ':' 15.083 0, zqa_cmr10 10, cmss10 10, 'e' 20.083 0",
        {"cmss10"}},
       {uR"(\texttt{x} $\mathbb{R}^n\boldsymbol{\nabla}\phi$)",
        "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "

@@ -58,6 +58,7 @@ std::string repeated(const std::string& text, int count) {
 TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(a\textbf{b\textit{c}}{\it d}e)", "cmr10 97 cmbx10 98 cmbxti10 99 cmti10 100 cmr10 101 "},
+      {R"({\tt a\bf b\it c}{\sf d\it e})", "cmtt10 97 cmbx10 98 cmti10 99 cmss10 100 cmti10 101 "},
       {R"(5%\%\$\_<)", "cmr10 53 37 37 36 rule cmmi10 60 "},
       {R"($x-1.5$)", "cmmi10 120 cmsy10 0 cmr10 49 cmmi10 58 cmr10 53 "},
       {R"($\alpha β\Omega\omega$ µ)", "cmmi10 11 12 cmr10 10 cmmi10 33 22 "},
@@ -74,6 +75,7 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($x\color{ gray }y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
       {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
+      {R"(\textsf{\'e\ss\i Å}$\mathsf{\Gamma í}$)", "cmr10 19 cmss10 101 cmr10 25 16 23 cmss10 65 cmr10 0 16 19 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
       {"Größe, naïve", "cmr10 71 114 127 111 25 101 44 110 97 127 16 118 101 "},
       {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
