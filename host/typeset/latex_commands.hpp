@@ -179,12 +179,12 @@ inline constexpr FunctionCommand kFunctionCommands[] = {
 /// The signs that may follow `\left` and `\right`, and the code of their first size in the extension font.
 struct DelimiterSign {
   char16_t character;
-  std::optional<std::uint8_t> largeCode;
+  std::uint8_t largeCode;
 };
 
 inline constexpr DelimiterSign kDelimiterSigns[] = {
     {u'(', 0}, {u')', 1}, {u'[', 2}, {u']', 3},  {u'⌊', 4},  {u'⌋', 5},  {u'⌈', 6},
-    {u'⌉', 7}, {u'{', 8}, {u'}', 9}, {u'⟨', 10}, {u'⟩', 11}, {u'|', {}}, {u'‖', {}},
+    {u'⌉', 7}, {u'{', 8}, {u'}', 9}, {u'⟨', 10}, {u'⟩', 11}, {u'|', 12}, {u'‖', 13},
 };
 
 }  // namespace host::typeset

@@ -545,8 +545,7 @@ class MarkupReader {
     const Symbol& symbol = in_.skip(u"\\") ? symbolNamed(takeCommandName()) : symbolOf(in_.takeCharacter());
     const auto* const sign = std::ranges::find(kDelimiterSigns, symbol.character, &DelimiterSign::character);
     if (sign == std::end(kDelimiterSigns) || !symbol.glyph) throw Fault::BadArgument;
-    if (!sign->largeCode) return Delimiter{*symbol.glyph, std::nullopt};
-    return Delimiter{*symbol.glyph, Glyph{Face::Extension, *sign->largeCode}};
+    return Delimiter{*symbol.glyph, Glyph{Face::Extension, sign->largeCode}};
   }
 
   /// The commands that text and formulas share.

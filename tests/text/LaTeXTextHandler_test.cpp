@@ -94,9 +94,17 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$\\vdots\\ddots$", "zqa_cmr10 10, '.' 0 -8, '.' 0 -4, '.' 0 0, '.' 5 -7, '.' 8.889 -4, '.' 12.778 -1"},
       {u"$x\\notin\\emptyset$", "zqa_cmmi10 10, 'x' 0 0, '=' 9.604 0, zqa_cmsy10 10, '2' 8.493 0, ';' 17.937 0"},
       {u"$\\lbrace x\\rbrace$", "zqa_cmsy10 10, 'f' 0 0, zqa_cmmi10 10, 'x' 5 0, zqa_cmsy10 10, 'g' 10.715 0"},
+      // Bars have no larger sizes but are built of pieces 6 points tall, as many as reach the span: \bigg asks
+      // for 21.624.
       {u"$\\bigl(\\Big\\lbrace\\biggm|\\Biggr)$",
-       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, 'n' 4.583 -11.1, zqa_cmsy10 21.624, 'j' 14.028 2.906, "
-       "zqa_cmex10 10, '!' 20.034 -17.1"},
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, 'n' 4.583 -11.1, zqb_cmex10 10, '-' 14.028 -14.5, "
+       "zqa_cmex10 10, zqb_cmex10 10, '-' 14.028 -8.5, zqa_cmex10 10, zqb_cmex10 10, '-' 14.028 -2.5, zqa_cmex10 10, "
+       "zqb_cmex10 10, '-' 14.028 3.5, zqa_cmex10 10, '!' 17.361 -17.1"},
+      // Beyond 30 points a parenthesis is built of a top and a bottom of 18 points each, with pieces of 6 between them.
+      {u"$\\left(\\dfrac{\\dfrac12}{3}\\right)\\big\\|$",
+       "zqa_cmex10 10, '0' 0 -23.1, 'B' 0 -5.5, '@' 0 0.9, zqa_cmr10 10, '1' 11.15 -17.525, rule 11.15 -13.459 5 0.4, "
+       "'2' 11.15 -3.9, rule 9.95 -2.7 7.4 0.4, '3' 11.15 6.86, zqa_cmex10 10, '1' 18.55 -23.1, 'C' 18.55 -5.5, 'A' "
+       "18.55 0.9, zqb_cmex10 10, '.' 28.967 -8.5, zqa_cmex10 10, zqb_cmex10 10, '.' 28.967 -2.5, zqa_cmex10 10"},
       {u"\\[\\sum\\]", "zqa_cmex10 10, 'X' 0 -9.5"},
       {u"\\color{red}x\\textcolor{blue}{y}$\\color[rgb]{0,0.5,1}z$",
        "zqa_cmr10 10, 'x' 0 0, 'y' 5.278 0, zqa_cmmi10 10, 'z' 10.556 0"},
