@@ -83,6 +83,18 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$$\\binom{n}{k}$$",
        "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.765, 'k' 7.602 6.86, "
        "zqa_cmex10 10, zqb_cmex10 10, '4' 13.364 -14.1, zqa_cmex10 10"},
+      // The subscript's depth and the accent's height bring the two within 3 rule thicknesses of each other, and within
+      // 7 in display style: 0.127 apart at 4.437 - 1.05 and 3.448 - 6.708, and 2.542 apart at 6.765 - 1.5 and 6.86
+      // - 9.583. Each moves away by half of what is missing.
+      {u"$\\binom{n_1}{\\hat k}$",
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.974, zqa_cmr10 5, '1' "
+       "8.785 "
+       "-3.924, zqa_cmmi10 7, 'k' 6.252 3.985, zqa_cmr10 7, '^' 6.434 2.137, zqa_cmex10 10, zqb_cmex10 10, '\"' 11.785 "
+       "-8.1, zqa_cmex10 10"},
+      {u"$$\\binom{n_1}{\\hat k}$$",
+       "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.894, zqa_cmr10 7, '1' "
+       "13.364 -5.394, zqa_cmmi10 10, 'k' 9.602 6.989, zqa_cmr10 10, '^' 9.862 4.35, zqa_cmex10 10, zqb_cmex10 10, '4' "
+       "17.364 -14.1, zqa_cmex10 10"},
       {u"\\emph{a\\emph{b}}", "zqa_cmti10 10, 'a' 0 0, zqa_cmr10 10, 'b' 5.111 0"},
       {u"$x\\mapsto y\\longrightarrow z$",
        "zqa_cmmi10 10, 'x' 0 0, zqa_cmsy10 10, '7' 8.493 0, '!' 8.493 0, zqa_cmmi10 10, 'y' 21.271 0, zqa_cmsy10 10, "
