@@ -359,8 +359,8 @@ class MarkupReader {
     return text;
   }
 
-  Box readFormulaUntil(std::u16string_view closer, MathStyle style) {
-    std::vector<Atom> atoms = readAtoms(style, closer == u"]");
+  Box readFormulaUntil(std::u16string_view closer, MathStyle style, Box* changesBack = nullptr) {
+    std::vector<Atom> atoms = readAtoms(style, closer == u"]", changesBack);
     in_.expect(closer, Fault::UnbalancedGroup);
     return join(std::move(atoms), style);
   }
@@ -369,8 +369,9 @@ class MarkupReader {
     return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right") || in_.atCommand(u"]");
   }
 
-  /// Leaves `style` as the declarations among the atoms have changed it.
-  std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false) {
+  /// Leaves `style` as the declarations among the atoms have changed it. The changes back from the colours set among
+  /// them end the atoms or, where `changesBack` is given, go there.
+  std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false, Box* changesBack = nullptr) {
     std::vector<Atom> atoms;
     int colors = 0;
     for (skipBlanks(); !atEndOfAtoms() && !(endsAtBracket && in_.peek() == u']'); skipBlanks()) {
@@ -385,6 +386,7 @@ class MarkupReader {
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
     }
+    for (; changesBack && colors > 0; --colors) changesBack->append(Box::of(ColorChange{}));
     atoms.insert(atoms.end(), colors, {Role::Space, Box::of(ColorChange{})});
     return atoms;
   }
@@ -531,10 +533,14 @@ class MarkupReader {
     return makeRoot(readArgumentBox(style.cramped()), index, style);
   }
 
+  /// A colour set within holds up to the end of the closing delimiter.
   Atom readFence(const MathStyle& style) {
     const std::optional<Delimiter> left = readDelimiter();
-    const Box inner = readFormulaUntil(u"\\right", style);
-    return makeFence(left, inner, readDelimiter(), style);
+    Box changesBack;
+    const Box inner = readFormulaUntil(u"\\right", style, &changesBack);
+    Atom fence = makeFence(left, inner, readDelimiter(), style);
+    fence.box.append(changesBack);
+    return fence;
   }
 
   /// A full stop stands for none.

@@ -74,6 +74,8 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
        "cmr10 97 [color push rgb 1 0 0] 98 [color push rgb 0 0.5 1] 99 [color pop] [color pop] "
        "[color push rgb 0 0 1] cmmi10 100 [color pop] "},
       {R"($x\color{ gray }y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
+      // A colour set within a fence holds for its closing delimiter.
+      {R"($\left(\color{red}x\right)$)", "cmr10 40 [color push rgb 1 0 0] cmmi10 120 cmr10 41 [color pop] "},
       {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
