@@ -105,6 +105,14 @@ struct FixedDelimiterCommand {
 inline constexpr FixedDelimiterCommand kFixedDelimiterCommands[] = {
     {u"big", 85}, {u"Big", 115}, {u"bigg", 145}, {u"Bigg", 175}};
 
+struct FixedDelimiterSuffix {
+  std::u16string_view name;
+  Role role;
+};
+
+inline constexpr FixedDelimiterSuffix kFixedDelimiterSuffixes[] = {
+    {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
+
 /// An arrow that LaTeX joins of two relations 3 mu into each other, after the bar of `\mapsto` where it has one.
 struct JoinedArrow {
   std::u16string_view name;
