@@ -33,6 +33,9 @@ FONTS = {
     "msbm10": "amsfonts/symbols",
 }
 
+# The font whose delimiters are built of pieces beyond their largest size.
+EXTENSION_FONT = "cmex10"
+
 # A math font tells how far to shift an accent by a letter's kern with this character.
 SKEW_CHARACTERS = {"cmmi10": 127, "cmmib10": 127, "cmsy10": 48, "cmbsy10": 48}
 
@@ -62,7 +65,7 @@ MATH_PARAMETERS = {
 }
 
 SLANT, SPACE, X_HEIGHT, QUAD = 1, 2, 5, 6
-HAS_KERNS, HAS_LARGER = 1, 2
+HAS_KERNS, HAS_LARGER, IS_EXTENSIBLE = 1, 2, 3
 
 
 class Font:
@@ -85,7 +88,7 @@ class Font:
         self.characters = records(128)
         self.widths, self.heights, self.depths, self.italics = map(lengths, counts[:4])
         self.kern_program, self.kerns = records(counts[4]), lengths(counts[5])
-        records(counts[6])
+        self.extensibles = records(counts[6])
         self.parameters = dict(enumerate(lengths(counts[7]), start=1))
 
     def kern(self, step, following):
@@ -111,6 +114,12 @@ class Font:
             remainder if tag == HAS_LARGER else code,
         )
 
+    def recipes(self):
+        """The fields of `ExtensibleRecipe`, for each code that is built of pieces."""
+        for code, (_, _, italic_tag, remainder) in enumerate(self.characters):
+            if italic_tag & 3 == IS_EXTENSIBLE:
+                yield (code, *self.extensibles[remainder])
+
 
 def read_fonts(package):
     archive = subprocess.check_output(["dpkg-deb", "--fsys-tarfile", package])
@@ -130,6 +139,13 @@ def face_source(font):
 
 def source(fonts, package):
     faces = "\n".join(face_source(font) for font in fonts.values())
+    recipes = list(fonts[EXTENSION_FONT].recipes())
+    recipe_rows = textwrap.fill(
+        " ".join("{" + ",".join(map(str, recipe)) + "}," for recipe in recipes),
+        120,
+        initial_indent="  ",
+        subsequent_indent="  ",
+    )
     parameters = "\n".join(
         f"  .{field} = {fonts[name].parameters[number]}," for field, (name, number) in MATH_PARAMETERS.items()
     )
@@ -146,6 +162,10 @@ namespace host::typeset {{
 // clang-format off
 constinit const FaceMetrics kFaces[{len(fonts)}] = {{
 {faces}
+}};
+
+constinit const ExtensibleRecipe kExtensibleRecipes[{len(recipes)}] = {{
+{recipe_rows}
 }};
 
 constinit const MathParameters kMath = {{

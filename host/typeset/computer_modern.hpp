@@ -51,6 +51,16 @@ struct FaceMetrics {
   GlyphMetrics glyphs[128];
 };
 
+/// How the extension face builds the delimiter at `code` to any size: its repeated piece stacked as often as it takes,
+/// between the top, middle and bottom pieces that are not 0.
+struct ExtensibleRecipe {
+  std::uint8_t code;
+  std::uint8_t top;
+  std::uint8_t middle;
+  std::uint8_t bottom;
+  std::uint8_t repeat;
+};
+
 /// Where the pieces of a formula go. A rise or a drop leads from baseline to baseline, and is a minimum.
 struct MathParameters {
   FontUnits axisHeight;
@@ -77,6 +87,7 @@ struct MathParameters {
 };
 
 extern const FaceMetrics kFaces[12];
+extern const ExtensibleRecipe kExtensibleRecipes[28];  ///< In the order of their codes.
 extern const MathParameters kMath;
 
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace host::typeset {
@@ -22,7 +23,53 @@ Box centeredOnAxis(const Box& box, const MathStyle& style) {
   return centered;
 }
 
-/// The smallest size of `delimiter` that spans `span`. Beyond its largest, that one is magnified.
+const ExtensibleRecipe* recipeOf(Glyph glyph) {
+  if (glyph.face != Face::Extension) return nullptr;
+  const auto* const found = std::ranges::find(kExtensibleRecipes, glyph.code, &ExtensibleRecipe::code);
+  return found != std::end(kExtensibleRecipes) ? found : nullptr;
+}
+
+/// Reaches at least `span` from the top piece down to the bottom one, with as many repeated pieces above a middle
+/// piece as below it. The pieces touch, and the top one stands on the baseline.
+Box stacked(const ExtensibleRecipe& recipe, Length span) {
+  const Length size = MathStyle().size();
+  const auto piece = [size](std::uint8_t code) { return Box::of(Glyph{Face::Extension, code}, size); };
+  const auto extent = [&piece](std::uint8_t code) {
+    const Box box = piece(code);
+    return box.height + box.depth;
+  };
+
+  Length fixed = 0;
+  for (const std::uint8_t code : {recipe.top, recipe.middle, recipe.bottom}) {
+    if (code != 0) fixed += extent(code);
+  }
+  const Length step = (recipe.middle != 0 ? 2 : 1) * extent(recipe.repeat);
+  const Length repeats = span > fixed && step > 0 ? (span - fixed + step - 1) / step : 0;
+
+  Box box;
+  Length bottom = 0;
+  const auto stack = [&](std::uint8_t code) {
+    const Box part = piece(code);
+    const Length rise = box.marks.empty() ? 0 : bottom - part.height;
+    box.place(part, 0, rise);
+    bottom = rise - part.depth;
+  };
+  const auto stackRepeats = [&] {
+    for (Length i = 0; i < repeats; ++i) stack(recipe.repeat);
+  };
+  if (recipe.top != 0) stack(recipe.top);
+  stackRepeats();
+  if (recipe.middle != 0) {
+    stack(recipe.middle);
+    stackRepeats();
+  }
+  if (recipe.bottom != 0) stack(recipe.bottom);
+  box.width += scaled(metricsOf(Glyph{Face::Extension, recipe.repeat}).italicCorrection, size);
+  return box;
+}
+
+/// The first size of `delimiter` that spans `span`: its usual size in the style or at text size, or one of its larger
+/// sizes, which it builds of pieces at the end of their chain. A chain without pieces ends in its largest size.
 Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) {
   const auto spanOf = [](Glyph glyph, Length size) {
     return scaled(metricsOf(glyph).height + metricsOf(glyph).depth, size);
@@ -32,16 +79,10 @@ Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) 
     if (spanOf(delimiter.small, size) >= span) return Box::of(delimiter.small, size);
   }
 
-  Glyph glyph = delimiter.large.value_or(delimiter.small);
-  while (spanOf(glyph, textSize) < span) {
-    const Glyph larger{glyph.face, metricsOf(glyph).larger};
-    // The last of a chain may be only the top piece of a shape that is built from several.
-    if (spanOf(larger, textSize) <= spanOf(glyph, textSize)) {
-      return Box::of(glyph, textSize * span / spanOf(glyph, textSize) + 1);
-    }
-    glyph = larger;
+  for (Glyph glyph = delimiter.large;; glyph.code = metricsOf(glyph).larger) {
+    if (const ExtensibleRecipe* const recipe = recipeOf(glyph)) return stacked(*recipe, span);
+    if (spanOf(glyph, textSize) >= span || metricsOf(glyph).larger == glyph.code) return Box::of(glyph, textSize);
   }
-  return Box::of(glyph, textSize);
 }
 
 /// How tall the delimiters around `inner` must be. They may fall a tenth short of it, but no more than five points.

@@ -66,10 +66,10 @@ Box withBarAbove(const Box& base);
 /// A bar three rule thicknesses below `base`, and one more of space under it, as `\underline`.
 Box withBarBelow(const Box& base);
 
-/// A bracket in its usual size, and the first of its larger sizes, if it has any.
+/// A bracket in its usual size, and the first of its larger sizes.
 struct Delimiter {
   Glyph small;
-  std::optional<Glyph> large;
+  Glyph large;
 };
 
 /// `inner` between delimiters that are tall enough for it.

@@ -106,6 +106,14 @@ struct FixedDelimiterCommand {
 inline constexpr FixedDelimiterCommand kFixedDelimiterCommands[] = {
     {u"big", 85}, {u"Big", 115}, {u"bigg", 145}, {u"Bigg", 175}};
 
+struct FixedDelimiterSuffix {
+  std::u16string_view name;
+  Role role;
+};
+
+inline constexpr FixedDelimiterSuffix kFixedDelimiterSuffixes[] = {
+    {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
+
 /// An arrow that LaTeX joins of two relations 3 mu into each other, after the bar of `\mapsto` where it has one.
 struct JoinedArrow {
   std::u16string_view name;
@@ -180,12 +188,12 @@ inline constexpr FunctionCommand kFunctionCommands[] = {
 /// The signs that may follow `\left` and `\right`, and the code of their first size in the extension font.
 struct DelimiterSign {
   char16_t character;
-  std::optional<std::uint8_t> largeCode;
+  std::uint8_t largeCode;
 };
 
 inline constexpr DelimiterSign kDelimiterSigns[] = {
     {u'(', 0}, {u')', 1}, {u'[', 2}, {u']', 3},  {u'⌊', 4},  {u'⌋', 5},  {u'⌈', 6},
-    {u'⌉', 7}, {u'{', 8}, {u'}', 9}, {u'⟨', 10}, {u'⟩', 11}, {u'|', {}}, {u'‖', {}},
+    {u'⌉', 7}, {u'{', 8}, {u'}', 9}, {u'⟨', 10}, {u'⟩', 11}, {u'|', 12}, {u'‖', 13},
 };
 
 }  // namespace host::typeset

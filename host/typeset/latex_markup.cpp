@@ -215,23 +215,18 @@ Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   return atom;
 }
 
-/// `inner` between a change to `rgb` and the change back.
-Box colored(const Rgb& rgb, const Box& inner) {
-  Box box = Box::of(ColorChange{rgb});
-  box.append(inner);
-  box.append(Box::of(ColorChange{}));
-  return box;
-}
+/// `\big` and its kin.
+struct FixedDelimiter {
+  Length height;  ///< Of what it would enclose as `\left`.
+  Role role;
+};
 
-/// `\big` and its kin: the height of what they would enclose as `\left`, and their role.
-std::optional<std::pair<Length, Role>> fixedDelimiterOf(std::u16string_view name) {
-  constexpr std::pair<std::u16string_view, Role> kSuffixes[] = {
-      {u"", Role::Ordinary}, {u"l", Role::Opening}, {u"r", Role::Closing}, {u"m", Role::Relation}};
+std::optional<FixedDelimiter> fixedDelimiterOf(std::u16string_view name) {
   for (const FixedDelimiterCommand& command : kFixedDelimiterCommands) {
     if (!name.starts_with(command.name)) continue;
-    const auto* const suffix =
-        std::ranges::find(kSuffixes, name.substr(command.name.size()), &std::pair<std::u16string_view, Role>::first);
-    if (suffix != std::end(kSuffixes)) return std::pair(command.tenthsOfPoint * kPoint / 10, suffix->second);
+    if (const auto* const suffix = findByName(kFixedDelimiterSuffixes, name.substr(command.name.size()))) {
+      return FixedDelimiter{command.tenthsOfPoint * kPoint / 10, suffix->role};
+    }
   }
   return std::nullopt;
 }
@@ -248,9 +243,13 @@ Box verticalDots() {
 /// Three full stops from the top left down to the bottom right, 7, 4 and 1 points above the baseline.
 Atom diagonalDots(const MathStyle& style) {
   const Box dot = Box::of(asciiGlyph(Face::Roman, u'.'), MathStyle().size());
+  constexpr struct {
+    int kern;  ///< In mu, before the dot.
+    int rise;  ///< In points.
+  } kDots[] = {{1, 7}, {2, 4}, {2, 1}};
   Box box;
-  for (const int rise : {7, 4, 1}) {
-    box.width += style.mu(rise == 7 ? 1 : 2);
+  for (const auto& [kern, rise] : kDots) {
+    box.width += style.mu(kern);
     box.append(dot, rise * kPoint);
   }
   // The top one has as much space above it as it stands above the baseline.
@@ -309,14 +308,10 @@ class MarkupReader {
     Box text;
     int colors = 0;
     while (!in_.atEnd() && in_.peek() != u'}') {
-      if (const auto change = readColorDeclaration()) {
-        text.append(Box::of(*change));
-        ++colors;
-      } else {
-        text.append(readTextItem(style));
-      }
+      const std::optional<Box> change = readColorDeclaration(colors);
+      text.append(change ? *change : readTextItem(style));
     }
-    for (; colors > 0; --colors) text.append(Box::of(ColorChange{}));
+    text.append(changesBackFrom(colors));
     return text;
   }
 
@@ -348,10 +343,7 @@ class MarkupReader {
     }
     if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
     if (name == u"underline") return withBarBelow(readTextArgument(style));
-    if (name == u"textcolor") {
-      const Rgb rgb = readColor();
-      return colored(rgb, readTextArgument(style));
-    }
+    if (name == u"textcolor") return readColored([&] { return readTextArgument(style); });
     if (const auto* const accent = findByName(kTextAccents, name)) {
       return withTextAccent(readAccentee(style), *accent, style);
     }
@@ -375,8 +367,8 @@ class MarkupReader {
     return text;
   }
 
-  Box readFormulaUntil(std::u16string_view closer, MathStyle style) {
-    std::vector<Atom> atoms = readAtoms(style, closer == u"]");
+  Box readFormulaUntil(std::u16string_view closer, MathStyle style, Box* changesBack = nullptr) {
+    std::vector<Atom> atoms = readAtoms(style, closer == u"]", changesBack);
     in_.expect(closer, Fault::UnbalancedGroup);
     return join(std::move(atoms), style);
   }
@@ -385,15 +377,15 @@ class MarkupReader {
     return in_.atEnd() || in_.peek() == u'}' || in_.peek() == u'$' || in_.atCommand(u"right") || in_.atCommand(u"]");
   }
 
-  /// Leaves `style` as the declarations among the atoms have changed it.
-  std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false) {
+  /// Leaves `style` as the declarations among the atoms have changed it. The changes back from the colours set among
+  /// them end the atoms or, where `changesBack` is given, go there.
+  std::vector<Atom> readAtoms(MathStyle& style, bool endsAtBracket = false, Box* changesBack = nullptr) {
     std::vector<Atom> atoms;
     int colors = 0;
     for (skipBlanks(); !atEndOfAtoms() && !(endsAtBracket && in_.peek() == u']'); skipBlanks()) {
       if (readDeclaration(style)) continue;
-      if (const auto change = readColorDeclaration()) {
-        atoms.push_back({Role::Space, Box::of(*change)});
-        ++colors;
+      if (std::optional<Box> change = readColorDeclaration(colors)) {
+        atoms.push_back({Role::Space, *std::move(change)});
         continue;
       }
       Atom base = atScript() ? Atom() : readAtom(style);
@@ -401,16 +393,38 @@ class MarkupReader {
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
     }
-    atoms.insert(atoms.end(), colors, {Role::Space, Box::of(ColorChange{})});
+    if (changesBack) {
+      *changesBack = changesBackFrom(colors);
+    } else if (colors > 0) {
+      atoms.push_back({Role::Space, changesBackFrom(colors)});
+    }
     return atoms;
   }
 
-  /// Passes `\color` and its colour, if they come next.
-  std::optional<ColorChange> readColorDeclaration() {
+  /// Passes `\color` and its colour, if they come next, and counts it in `colors`, the colours set in the group.
+  std::optional<Box> readColorDeclaration(int& colors) {
     if (!in_.atCommand(u"color")) return std::nullopt;
     in_.skip(u"\\");
     takeCommandName();
-    return ColorChange{readColor()};
+    Box change = Box::of(ColorChange{readColor()});
+    ++colors;
+    return change;
+  }
+
+  /// At the end of a group, the changes back from the colours set in it.
+  static Box changesBackFrom(int colors) {
+    Box box;
+    for (; colors > 0; --colors) box.append(Box::of(ColorChange{}));
+    return box;
+  }
+
+  /// `\textcolor`: what `readArgument` reads, between a change to the colour that comes first and the change back.
+  template <typename ReadArgument>
+  Box readColored(const ReadArgument& readArgument) {
+    Box box = Box::of(ColorChange{readColor()});
+    box.append(readArgument());
+    box.append(Box::of(ColorChange{}));
+    return box;
   }
 
   /// `{name}`, or `[rgb]{red,green,blue}` with each from 0 to 1.
@@ -512,13 +526,10 @@ class MarkupReader {
     if (name == u"sqrt") return readRoot(style);
     if (name == u"left") return readFence(style);
     if (const auto fixed = fixedDelimiterOf(name))
-      return makeFixedDelimiter(readDelimiter(), fixed->first, fixed->second);
+      return makeFixedDelimiter(readDelimiter(), fixed->height, fixed->role);
     if (name == u"overline") return {.box = withBarAbove(readArgumentBox(style.cramped()))};
     if (name == u"underline") return {.box = withBarBelow(readArgumentBox(style))};
-    if (name == u"textcolor") {
-      const Rgb rgb = readColor();
-      return {.box = colored(rgb, readArgumentBox(style))};
-    }
+    if (name == u"textcolor") return {.box = readColored([&] { return readArgumentBox(style); })};
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
       return makeAccent(mathAccentGlyph(accent->glyph, style), readArgument(style.cramped()), style);
@@ -547,10 +558,14 @@ class MarkupReader {
     return makeRoot(readArgumentBox(style.cramped()), index, style);
   }
 
+  /// A colour set within holds up to the end of the closing delimiter.
   Atom readFence(const MathStyle& style) {
     const std::optional<Delimiter> left = readDelimiter();
-    const Box inner = readFormulaUntil(u"\\right", style);
-    return makeFence(left, inner, readDelimiter(), style);
+    Box changesBack;
+    const Box inner = readFormulaUntil(u"\\right", style, &changesBack);
+    Atom fence = makeFence(left, inner, readDelimiter(), style);
+    fence.box.append(changesBack);
+    return fence;
   }
 
   /// A full stop stands for none.
@@ -561,8 +576,7 @@ class MarkupReader {
     const Symbol& symbol = in_.skip(u"\\") ? symbolNamed(takeCommandName()) : symbolOf(in_.takeCharacter());
     const auto* const sign = std::ranges::find(kDelimiterSigns, symbol.character, &DelimiterSign::character);
     if (sign == std::end(kDelimiterSigns) || !symbol.glyph) throw Fault::BadArgument;
-    if (!sign->largeCode) return Delimiter{*symbol.glyph, std::nullopt};
-    return Delimiter{*symbol.glyph, Glyph{Face::Extension, *sign->largeCode}};
+    return Delimiter{*symbol.glyph, Glyph{Face::Extension, sign->largeCode}};
   }
 
   /// The commands that text and formulas share.

@@ -83,6 +83,18 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$$\\binom{n}{k}$$",
        "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.765, 'k' 7.602 6.86, "
        "zqa_cmex10 10, zqb_cmex10 10, '4' 13.364 -14.1, zqa_cmex10 10"},
+      // The subscript's depth and the accent's height bring the two within 3 rule thicknesses of each other, and within
+      // 7 in display style: 0.127 apart at 4.437 - 1.05 and 3.448 - 6.708, and 2.542 apart at 6.765 - 1.5 and 6.86
+      // - 9.583. Each moves away by half of what is missing.
+      {u"$\\binom{n_1}{\\hat k}$",
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.974, zqa_cmr10 5, '1' "
+       "8.785 "
+       "-3.924, zqa_cmmi10 7, 'k' 6.252 3.985, zqa_cmr10 7, '^' 6.434 2.137, zqa_cmex10 10, zqb_cmex10 10, '\"' 11.785 "
+       "-8.1, zqa_cmex10 10"},
+      {u"$$\\binom{n_1}{\\hat k}$$",
+       "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.894, zqa_cmr10 7, '1' "
+       "13.364 -5.394, zqa_cmmi10 10, 'k' 9.602 6.989, zqa_cmr10 10, '^' 9.862 4.35, zqa_cmex10 10, zqb_cmex10 10, '4' "
+       "17.364 -14.1, zqa_cmex10 10"},
       {u"\\emph{a\\emph{b}}", "zqa_cmti10 10, 'a' 0 0, zqa_cmr10 10, 'b' 5.111 0"},
       {u"$x\\mapsto y\\longrightarrow z$",
        "zqa_cmmi10 10, 'x' 0 0, zqa_cmsy10 10, '7' 8.493 0, '!' 8.493 0, zqa_cmmi10 10, 'y' 21.271 0, zqa_cmsy10 10, "
@@ -94,9 +106,17 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$\\vdots\\ddots$", "zqa_cmr10 10, '.' 0 -8, '.' 0 -4, '.' 0 0, '.' 5 -7, '.' 8.889 -4, '.' 12.778 -1"},
       {u"$x\\notin\\emptyset$", "zqa_cmmi10 10, 'x' 0 0, '=' 9.604 0, zqa_cmsy10 10, '2' 8.493 0, ';' 17.937 0"},
       {u"$\\lbrace x\\rbrace$", "zqa_cmsy10 10, 'f' 0 0, zqa_cmmi10 10, 'x' 5 0, zqa_cmsy10 10, 'g' 10.715 0"},
+      // Bars have no larger sizes but are built of pieces 6 points tall, as many as reach the span: \bigg asks
+      // for 21.624.
       {u"$\\bigl(\\Big\\lbrace\\biggm|\\Biggr)$",
-       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, 'n' 4.583 -11.1, zqa_cmsy10 21.624, 'j' 14.028 2.906, "
-       "zqa_cmex10 10, '!' 20.034 -17.1"},
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, 'n' 4.583 -11.1, zqb_cmex10 10, '-' 14.028 -14.5, "
+       "zqa_cmex10 10, zqb_cmex10 10, '-' 14.028 -8.5, zqa_cmex10 10, zqb_cmex10 10, '-' 14.028 -2.5, zqa_cmex10 10, "
+       "zqb_cmex10 10, '-' 14.028 3.5, zqa_cmex10 10, '!' 17.361 -17.1"},
+      // Beyond 30 points a parenthesis is built of a top and a bottom of 18 points each, with pieces of 6 between them.
+      {u"$\\left(\\dfrac{\\dfrac12}{3}\\right)\\big\\|$",
+       "zqa_cmex10 10, '0' 0 -23.1, 'B' 0 -5.5, '@' 0 0.9, zqa_cmr10 10, '1' 11.15 -17.525, rule 11.15 -13.459 5 0.4, "
+       "'2' 11.15 -3.9, rule 9.95 -2.7 7.4 0.4, '3' 11.15 6.86, zqa_cmex10 10, '1' 18.55 -23.1, 'C' 18.55 -5.5, 'A' "
+       "18.55 0.9, zqb_cmex10 10, '.' 28.967 -8.5, zqa_cmex10 10, zqb_cmex10 10, '.' 28.967 -2.5, zqa_cmex10 10"},
       {u"\\[\\sum\\]", "zqa_cmex10 10, 'X' 0 -9.5"},
       {u"\\color{red}x\\textcolor{blue}{y}$\\color[rgb]{0,0.5,1}z$",
        "zqa_cmr10 10, 'x' 0 0, 'y' 5.278 0, zqa_cmmi10 10, 'z' 10.556 0"},

@@ -69,10 +69,14 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\sum$ $$\sum$$)", "cmex10 80 88 "},
       {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr10 49 rule 50 "},
       {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr10 49 rule 50 "},
+      // Beyond its largest size, the radical sign is built from the top down of a corner, a repeated piece and a hook.
+      {R"($\sqrt{\dfrac{\dfrac12}{3}}$)", "cmex10 118 117 117 116 rule cmr10 49 rule 50 rule 51 "},
       {R"(a{\color{red}b\color[rgb]{0, 0.5,1}c}\textcolor{blue}{$d$})",
        "cmr10 97 [color push rgb 1 0 0] 98 [color push rgb 0 0.5 1] 99 [color pop] [color pop] "
        "[color push rgb 0 0 1] cmmi10 100 [color pop] "},
       {R"($x\color{ gray }y$)", "cmmi10 120 [color push rgb 0.5 0.5 0.5] 121 [color pop] "},
+      // A colour set within a fence holds for its closing delimiter.
+      {R"($\left(\color{red}x\right)$)", "cmr10 40 [color push rgb 1 0 0] cmmi10 120 cmr10 41 [color pop] "},
       {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"(\textsf{\'e\ss\i Å}$\mathsf{\Gamma í}$)", "cmr10 19 cmss10 101 cmr10 25 16 23 cmss10 65 cmr10 0 16 19 "},
