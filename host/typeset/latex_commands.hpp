@@ -134,6 +134,8 @@ inline constexpr JoinedArrow kJoinedArrows[] = {
     {u"Longrightarrow", false, Glyph{Face::Roman, 61}, {Face::Symbols, 41}},
     {u"Longleftarrow", false, Glyph{Face::Symbols, 40}, {Face::Roman, 61}},
     {u"Longleftrightarrow", false, Glyph{Face::Symbols, 40}, {Face::Symbols, 41}},
+    {u"hookrightarrow", false, Glyph{Face::MathItalic, 44}, {Face::Symbols, 33}},
+    {u"hookleftarrow", false, Glyph{Face::Symbols, 32}, {Face::MathItalic, 45}},
 };
 
 /// A letter that the text faces have whole, at the same code in each.

@@ -81,6 +81,8 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"(\textsf{\'e\ss\i Å}$\mathsf{\Gamma í}$)", "cmr10 19 cmss10 101 cmr10 25 16 23 cmss10 65 cmr10 0 16 19 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
+      {R"($\hookrightarrow\hookleftarrow\smallint\owns\colon$)",
+       "cmmi10 44 cmsy10 33 32 cmmi10 45 cmsy10 115 51 cmr10 58 "},
       {"Größe, naïve", "cmr10 71 114 127 111 25 101 44 110 97 127 16 118 101 "},
       {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
