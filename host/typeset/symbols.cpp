@@ -204,7 +204,6 @@ constexpr Symbol kSymbols[] = {
     {u"Leftarrow", u'⇐', Relation, Glyph{Symbols, 40}},
     {u"Rightarrow", u'⇒', Relation, Glyph{Symbols, 41}},
     {u"Leftrightarrow", u'⇔', Relation, Glyph{Symbols, 44}},
-    {u"iff", u'⟺', Relation, std::nullopt, uR"(\;\Longleftrightarrow\;)"},
     {u"updownarrow", u'↕', Relation, Glyph{Symbols, 108}},
     {u"Uparrow", u'⇑', Relation, Glyph{Symbols, 42}},
     {u"Downarrow", u'⇓', Relation, Glyph{Symbols, 43}},
@@ -256,6 +255,7 @@ constexpr Symbol kSymbols[] = {
     {u"Longrightarrow", u'⟹', Relation, std::nullopt},
     {u"Longleftarrow", u'⟸', Relation, std::nullopt},
     {u"Longleftrightarrow", u'⟺', Relation, std::nullopt},
+    {u"iff", u'⟺', Relation, std::nullopt, uR"(\;\Longleftrightarrow\;)"},
     {u"lbrace", u'{', Opening, Glyph{Symbols, 102}},
     {u"rbrace", u'}', Closing, Glyph{Symbols, 103}},
     // Plain TeX's letters. The LaTeX parser sets them in text from its own letters, and knows them in no formula. They

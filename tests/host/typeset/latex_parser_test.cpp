@@ -83,6 +83,9 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
       {R"($\hookrightarrow\hookleftarrow\smallint\owns\colon$)",
        "cmmi10 44 cmsy10 33 32 cmmi10 45 cmsy10 115 51 cmr10 58 "},
+      // The tallest brace but one is built of a top, a middle and a bottom piece, with a repeat on each side of the
+      // middle.
+      {R"($\left\{\dfrac{\dfrac12}{3}\right.$)", "cmex10 56 62 60 62 58 cmr10 49 rule 50 rule 51 "},
       {"Größe, naïve", "cmr10 71 114 127 111 25 101 44 110 97 127 16 118 101 "},
       {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
@@ -114,6 +117,10 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"$$\\frac12$$", 5 + 2.4, 6.765 + 6.444, 6.860},
       {"$\\sqrt{x}$", 8.333 + 5.715, 8.003, 2.397},
       {"$\\sin x$", 12.278 + 1.667 + 5.715, 6.679, 0},
+      // A typed ⟺ is the long arrow, and only \iff adds a thick space on each side.
+      {"$a⟺b$", 5.286 + 2 * 2.778 + 10 - 1.667 + 10 + 4.29, 6.944, 0},
+      {"$a\\iff b$", 5.286 + 4 * 2.778 + 10 - 1.667 + 10 + 4.29, 6.944, 0},
+      {"$\\bowtie$", 5 - 1.667 + 5, 4.653, 0},
   };
   for (const auto& c : cases) {
     const TexRect extents = typeset({c.markup}).value().extents;
