@@ -21,10 +21,10 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// `$…$` or, in display style, in `$$…$$` or `\[…\]`. They add scripts and primes, `\frac`, `\dfrac`, `\tfrac`,
 /// `\binom`, `\sqrt`, `\left` and `\right`, `\big` and its kin, accents, `\overline`, `\underline`, typed letters with
 /// an accent that formulas have, Greek letters, `\imath` and `\jmath`, operators with `\iint` and `\iiint`, relations
-/// with `\notin`, arrows with the long ones and `\mapsto`, `\vdots`, `\ddots`, named functions, `\mathrm`, `\mathbf`,
-/// `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`, `\mathbb`, `\boldsymbol` and `\displaystyle`. A colour, by name or as
-/// `[rgb]{r,g,b}`, holds to the end of its group and is left on the page as a special. There are no comments: a bare
-/// `%` is set as itself.
+/// with `\notin`, arrows with the long ones, the hooked ones and `\mapsto`, `\iff`, `\bowtie`, `\smallint`, `\owns`,
+/// `\colon`, `\vdots`, `\ddots`, named functions, `\mathrm`, `\mathbf`, `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`,
+/// `\mathbb`, `\boldsymbol` and `\displaystyle`. A colour, by name or as `[rgb]{r,g,b}`, holds to the end of its group
+/// and is left on the page as a special. There are no comments: a bare `%` is set as itself.
 class GUI_HOST_API LaTeXParser {
  public:
   /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts

@@ -88,9 +88,8 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       // - 9.583. Each moves away by half of what is missing.
       {u"$\\binom{n_1}{\\hat k}$",
        "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.974, zqa_cmr10 5, '1' "
-       "8.785 "
-       "-3.924, zqa_cmmi10 7, 'k' 6.252 3.985, zqa_cmr10 7, '^' 6.434 2.137, zqa_cmex10 10, zqb_cmex10 10, '\"' 11.785 "
-       "-8.1, zqa_cmex10 10"},
+       "8.785 -3.924, zqa_cmmi10 7, 'k' 6.252 3.985, zqa_cmr10 7, '^' 6.434 2.137, zqa_cmex10 10, zqb_cmex10 10, "
+       "'\"' 11.785 -8.1, zqa_cmex10 10"},
       {u"$$\\binom{n_1}{\\hat k}$$",
        "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.894, zqa_cmr10 7, '1' "
        "13.364 -5.394, zqa_cmmi10 10, 'k' 9.602 6.989, zqa_cmr10 10, '^' 9.862 4.35, zqa_cmex10 10, zqb_cmex10 10, '4' "
