@@ -15,11 +15,17 @@ constexpr bool isUpperCase(char16_t c) noexcept { return c >= u'A' && c <= u'Z';
 constexpr bool isLetter(char16_t c) noexcept { return isUpperCase(c) || (c >= u'a' && c <= u'z'); }
 constexpr bool isDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
+/// The first entry of `table` whose `member` equals `value`, or null.
+template <class Entry, std::size_t Size, class Member, class Value>
+const Entry* findBy(const Entry (&table)[Size], Member Entry::*member, const Value& value) noexcept {
+  const Entry* const found = std::ranges::find(table, value, member);
+  return found != table + Size ? found : nullptr;
+}
+
 /// The first entry of `table` with that name, or null.
 template <class Entry, std::size_t Size>
 const Entry* findByName(const Entry (&table)[Size], std::u16string_view name) noexcept {
-  const Entry* const found = std::ranges::find(table, name, &Entry::name);
-  return found != table + Size ? found : nullptr;
+  return findBy(table, &Entry::name, name);
 }
 
 /// A plain decimal number, digits with at most one point, from `lowest` to `highest`. Throws Fault::BadArgument for

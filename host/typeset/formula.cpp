@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <utility>
+
+#include "host/typeset/Scanner.hpp"
 
 namespace host::typeset {
 namespace {
@@ -24,9 +25,7 @@ Box centeredOnAxis(const Box& box, const MathStyle& style) {
 }
 
 const ExtensibleRecipe* recipeOf(Glyph glyph) {
-  if (glyph.face != Face::Extension) return nullptr;
-  const auto* const found = std::ranges::find(kExtensibleRecipes, glyph.code, &ExtensibleRecipe::code);
-  return found != std::end(kExtensibleRecipes) ? found : nullptr;
+  return glyph.face == Face::Extension ? findBy(kExtensibleRecipes, &ExtensibleRecipe::code, glyph.code) : nullptr;
 }
 
 /// Reaches at least `span` from the top piece down to the bottom one, with as many repeated pieces above a middle

@@ -13,29 +13,29 @@ namespace host::typeset {
 /// Changes the face of its argument or, as a declaration, of the rest of its group.
 struct TextFaceCommand {
   std::u16string_view name;
-  bool isDeclaration;
-  std::optional<bool> bold;
-  std::optional<bool> italic;
+  bool isDeclaration = false;
+  std::optional<bool> bold = {};
+  std::optional<bool> italic = {};
   /// Roman, Typewriter or SansSerif. The last two have one face each, whatever the weight and shape.
   std::optional<Face> family = {};
   bool turnsItalic = false;  ///< Sets italic text upright and upright text italic.
 };
 
 inline constexpr TextFaceCommand kTextFaceCommands[] = {
-    {u"textbf", false, true, {}},
-    {u"textit", false, {}, true},
-    {u"textrm", false, {}, {}, Face::Roman},
-    {u"texttt", false, {}, {}, Face::Typewriter},
-    {u"textsf", false, {}, {}, Face::SansSerif},
-    {u"text", false, {}, {}},
-    {u"mbox", false, {}, {}},
-    {u"emph", false, {}, {}, {}, true},
+    {.name = u"textbf", .bold = true},
+    {.name = u"textit", .italic = true},
+    {.name = u"textrm", .family = Face::Roman},
+    {.name = u"texttt", .family = Face::Typewriter},
+    {.name = u"textsf", .family = Face::SansSerif},
+    {.name = u"text"},
+    {.name = u"mbox"},
+    {.name = u"emph", .turnsItalic = true},
     // The old declarations start from the normal font.
-    {u"bf", true, true, false, Face::Roman},
-    {u"it", true, false, true, Face::Roman},
-    {u"rm", true, false, false, Face::Roman},
-    {u"tt", true, false, false, Face::Typewriter},
-    {u"sf", true, false, false, Face::SansSerif},
+    {.name = u"bf", .isDeclaration = true, .bold = true, .italic = false, .family = Face::Roman},
+    {.name = u"it", .isDeclaration = true, .bold = false, .italic = true, .family = Face::Roman},
+    {.name = u"rm", .isDeclaration = true, .bold = false, .italic = false, .family = Face::Roman},
+    {.name = u"tt", .isDeclaration = true, .bold = false, .italic = false, .family = Face::Typewriter},
+    {.name = u"sf", .isDeclaration = true, .bold = false, .italic = false, .family = Face::SansSerif},
 };
 
 struct AlphabetCommand {

@@ -73,10 +73,7 @@ Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
   return Box::of(drawable({style.face(), letter.code}), style.math.size());
 }
 
-const TextLetter* findTextLetter(char16_t c) {
-  const auto* const found = std::ranges::find(kTextLetters, c, &TextLetter::character);
-  return found != std::end(kTextLetters) ? found : nullptr;
-}
+const TextLetter* findTextLetter(char16_t c) { return findBy(kTextLetters, &TextLetter::character, c); }
 
 struct AccentedLetter {
   const TextAccent& accent;
@@ -201,9 +198,7 @@ Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
 /// A typed letter with an accent, under the accent command of formulas that has that glyph.
 Atom makeAccentedLetter(const AccentedLetter& letter, const MathStyle& style) {
   const Glyph accent{Face::Roman, letter.accent.code};
-  const bool isMathAccent =
-      std::ranges::find(kAccentCommands, accent, &AccentCommand::glyph) != std::end(kAccentCommands);
-  if (!isMathAccent) throw Fault::UnknownCharacter;
+  if (!findBy(kAccentCommands, &AccentCommand::glyph, accent)) throw Fault::UnknownCharacter;
   const Atom base = makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style);
   return makeAccent(mathAccentGlyph(accent, style), base, style);
 }
@@ -574,8 +569,8 @@ class MarkupReader {
     if (in_.skip(u".")) return std::nullopt;
     if (in_.atEnd() || in_.peek() == u'{' || in_.peek() == u'}') throw Fault::BadArgument;
     const Symbol& symbol = in_.skip(u"\\") ? symbolNamed(takeCommandName()) : symbolOf(in_.takeCharacter());
-    const auto* const sign = std::ranges::find(kDelimiterSigns, symbol.character, &DelimiterSign::character);
-    if (sign == std::end(kDelimiterSigns) || !symbol.glyph) throw Fault::BadArgument;
+    const auto* const sign = findBy(kDelimiterSigns, &DelimiterSign::character, symbol.character);
+    if (!sign || !symbol.glyph) throw Fault::BadArgument;
     return Delimiter{*symbol.glyph, Glyph{Face::Extension, sign->largeCode}};
   }
 

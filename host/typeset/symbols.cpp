@@ -1,8 +1,5 @@
 #include "host/typeset/symbols.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 #include "host/typeset/Scanner.hpp"
 
 namespace host::typeset {
@@ -301,10 +298,7 @@ constexpr Symbol kSymbols[] = {
 
 }  // namespace
 
-const Symbol* findSymbol(char16_t character) noexcept {
-  const Symbol* const found = std::ranges::find(kSymbols, character, &Symbol::character);
-  return found != std::end(kSymbols) ? found : nullptr;
-}
+const Symbol* findSymbol(char16_t character) noexcept { return findBy(kSymbols, &Symbol::character, character); }
 
 const Symbol* findSymbol(std::u16string_view name) noexcept {
   return name.empty() ? nullptr : findByName(kSymbols, name);
