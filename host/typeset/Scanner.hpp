@@ -17,7 +17,7 @@ constexpr bool isDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
 /// The first entry of `table` whose `member` equals `value`, or null.
 template <class Entry, std::size_t Size, class Member, class Value>
-const Entry* findBy(const Entry (&table)[Size], Member Entry::*member, const Value& value) noexcept {
+const Entry* findBy(const Entry (&table)[Size], Member Entry::* member, const Value& value) noexcept {
   const Entry* const found = std::ranges::find(table, value, member);
   return found != table + Size ? found : nullptr;
 }

@@ -22,8 +22,8 @@ struct MathStyle {
   /// That many eighteenths of a quad.
   Length mu(int count) const noexcept { return count * ((*this)(metricsOf(Face::Symbols).quad) / 18); }
 
-  MathStyle at(Level other) const noexcept { return {other, isCramped, alphabet}; }
-  MathStyle cramped() const noexcept { return {level, true, alphabet}; }
+  MathStyle at(Level other) const noexcept { return {other, isCramped, alphabet, isBold}; }
+  MathStyle cramped() const noexcept { return {level, true, alphabet, isBold}; }
   MathStyle superscript() const noexcept { return at(isScript() ? Level::ScriptScript : Level::Script); }
   MathStyle subscript() const noexcept { return superscript().cramped(); }
   MathStyle numerator() const noexcept { return isDisplay() ? at(Level::Text) : superscript(); }
@@ -32,6 +32,7 @@ struct MathStyle {
   Level level = Level::Text;
   bool isCramped = false;             ///< Something lies above, so superscripts stay low.
   std::optional<Face> alphabet = {};  ///< Takes the place of the usual face of letters and digits.
+  bool isBold = false;  ///< Takes every face to its bold one, as `\boldsymbol` does, in place of an alphabet.
 };
 
 /// One item of a formula.

@@ -43,12 +43,10 @@ struct AlphabetCommand {
   Face face;
 };
 
-/// `\boldsymbol` takes every face of a formula to its bold one, which the alphabet BoldMathItalic stands for.
 inline constexpr AlphabetCommand kAlphabetCommands[] = {
-    {u"mathrm", Face::Roman},      {u"mathbf", Face::Bold},
-    {u"mathit", Face::Italic},     {u"mathcal", Face::Symbols},
-    {u"mathtt", Face::Typewriter}, {u"mathsf", Face::SansSerif},
-    {u"mathbb", Face::Blackboard}, {u"boldsymbol", Face::BoldMathItalic},
+    {u"mathrm", Face::Roman},      {u"mathbf", Face::Bold},       {u"mathit", Face::Italic},
+    {u"mathcal", Face::Symbols},   {u"mathtt", Face::Typewriter}, {u"mathsf", Face::SansSerif},
+    {u"mathbb", Face::Blackboard},
 };
 
 inline constexpr AlphabetCommand kAlphabetDeclarations[] = {

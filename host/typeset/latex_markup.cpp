@@ -174,7 +174,7 @@ Face emboldened(Face face) {
 
 /// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
 Face faceOf(char16_t c, Face usual, const MathStyle& style) {
-  if (style.alphabet == Face::BoldMathItalic) return emboldened(usual);
+  if (style.isBold) return emboldened(usual);
   const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
   if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
   return style.alphabet.value_or(usual);
@@ -191,7 +191,7 @@ Glyph mathLetter(char16_t c, const MathStyle& style) {
 
 /// Bold formulas have bold accents.
 Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
-  if (style.alphabet == Face::BoldMathItalic) accent.face = emboldened(accent.face);
+  if (style.isBold) accent.face = emboldened(accent.face);
   return accent;
 }
 
@@ -455,6 +455,7 @@ class MarkupReader {
           std::ranges::find_if(kAlphabetDeclarations, [this](const auto& entry) { return in_.atCommand(entry.name); });
       if (found == std::end(kAlphabetDeclarations)) return false;
       style.alphabet = found->face;
+      style.isBold = false;
     }
     in_.skip(u"\\");
     takeCommandName();
@@ -510,7 +511,7 @@ class MarkupReader {
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
     Atom atom = makeCharacter(Role::Ordinary, asciiGlyph(face, c), style);
-    const bool isWithinWord = face < Face::MathItalic && style.alphabet && isLetter(in_.peek());
+    const bool isWithinWord = face < Face::MathItalic && (style.alphabet || style.isBold) && isLetter(in_.peek());
     if (isWithinWord) atom.italicCorrection = 0;
     return atom;
   }
@@ -531,6 +532,12 @@ class MarkupReader {
     }
     if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
       style.alphabet = alphabet->face;
+      style.isBold = false;
+      return readArgument(style);
+    }
+    if (name == u"boldsymbol") {
+      style.alphabet.reset();
+      style.isBold = true;
       return readArgument(style);
     }
     if (const auto* const text = findByName(kTextFaceCommands, name); text && !text->isDeclaration) {
@@ -540,7 +547,7 @@ class MarkupReader {
   }
 
   Atom readFraction(const FractionCommand& command, MathStyle style) {
-    if (command.level) style = {*command.level, false, style.alphabet};
+    if (command.level) style = {*command.level, false, style.alphabet, style.isBold};
     const Box numerator = readArgumentBox(style.numerator());
     const Box denominator = readArgumentBox(style.denominator());
     return command.isBinomial ? makeBinomial(numerator, denominator, style)
@@ -586,14 +593,12 @@ class MarkupReader {
   static Atom makeSymbol(const Symbol& symbol, const MathStyle& style) {
     if (!symbol.glyph) {
       if (symbol.formula.empty()) return makeBuiltSign(symbol, style);
-      const bool isBold = style.alphabet == Face::BoldMathItalic;
-      MathStyle plain{style.level, style.isCramped, isBold ? style.alphabet : std::nullopt};
+      MathStyle plain{style.level, style.isCramped, std::nullopt, style.isBold};
       return {symbol.role, join(MarkupReader(symbol.formula).readAtoms(plain), style)};
     }
     Glyph glyph = *symbol.glyph;
     const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
-    const bool isBold = style.alphabet == Face::BoldMathItalic;
-    if (isGreekCapital || isBold) glyph = drawable({faceOf(symbol.character, glyph.face, style), glyph.code});
+    if (isGreekCapital || style.isBold) glyph = drawable({faceOf(symbol.character, glyph.face, style), glyph.code});
     if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
     return makeCharacter(symbol.role, glyph, style);
   }
