@@ -422,30 +422,7 @@ class MarkupReader {
     return box;
   }
 
-  /// `{name}`, or `[rgb]{red,green,blue}` with each from 0 to 1.
-  Rgb readColor() {
-    const bool isRgb = in_.skip(u"[rgb]");
-    in_.expect(u"{", Fault::BadArgument);
-    Scanner spec(in_.takeWhile([](char16_t c) { return c != u'}'; }));
-    in_.expect(u"}", Fault::BadArgument);
-    Rgb rgb{};
-    spec.takeWhile(isBlank);
-    if (isRgb) {
-      for (std::size_t i = 0; i < rgb.size(); ++i) {
-        if (i > 0) spec.expect(u",", Fault::BadArgument);
-        spec.takeWhile(isBlank);
-        rgb[i] = toNumber(spec.takeWhile([](char16_t c) { return isDigit(c) || c == u'.'; }), 0, 1);
-        spec.takeWhile(isBlank);
-      }
-    } else {
-      const Rgb* const named = findNamedColor(spec.takeWhile([](char16_t c) { return !isBlank(c); }));
-      spec.takeWhile(isBlank);
-      if (!named) throw Fault::BadArgument;
-      rgb = *named;
-    }
-    if (!spec.atEnd()) throw Fault::BadArgument;
-    return rgb;
-  }
+  Rgb readColor() { return typeset::readColor(in_, isBlank, true); }
 
   bool readDeclaration(MathStyle& style) {
     if (in_.atCommand(u"displaystyle")) {

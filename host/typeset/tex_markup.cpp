@@ -179,21 +179,8 @@ class MarkupReader {
     return name;
   }
 
-  /// A name, or after `[rgb]` red, green and blue parted by commas or spaces.
   std::array<double, 3> readColor() {
-    if (!in_.skip(u"[rgb]")) {
-      const Rgb* const color = findNamedColor(readName());
-      if (!color) throw Fault::BadArgument;
-      return *color;
-    }
-    in_.expect(u"{", Fault::BadArgument);
-    std::array<double, 3> color{readNumber(0, 1)};
-    for (std::size_t i = 1; i < color.size(); ++i) {
-      in_.skip(u",");
-      color[i] = readNumber(0, 1);
-    }
-    in_.expect(u"}", Fault::BadArgument);
-    return color;
+    return typeset::readColor(in_, [this](char16_t unit) { return strings_.isSpace(unit); }, false);
   }
 
   /// A plain decimal number, with any spaces around it.
