@@ -138,14 +138,12 @@ inline constexpr JoinedArrow kJoinedArrows[] = {
 
 /// A letter that the text faces have whole, at the same code in each.
 struct TextLetter {
-  std::u16string_view name;
   char16_t character;
   std::uint8_t code;
 };
 
 inline constexpr TextLetter kTextLetters[] = {
-    {u"i", u'ı', 16}, {u"j", u'ȷ', 17},  {u"ss", u'ß', 25}, {u"ae", u'æ', 26}, {u"oe", u'œ', 27},
-    {u"o", u'ø', 28}, {u"AE", u'Æ', 29}, {u"OE", u'Œ', 30}, {u"O", u'Ø', 31},
+    {u'ı', 16}, {u'ȷ', 17}, {u'ß', 25}, {u'æ', 26}, {u'œ', 27}, {u'ø', 28}, {u'Æ', 29}, {u'Œ', 30}, {u'Ø', 31},
 };
 
 /// An accent of the text faces. A formula has it too when `kAccentCommands` holds its glyph.

@@ -13,6 +13,7 @@
 #include "host/typeset/colors.hpp"
 #include "host/typeset/formula.hpp"
 #include "host/typeset/latex_commands.hpp"
+#include "host/typeset/letters.hpp"
 #include "host/typeset/symbols.hpp"
 
 namespace host::typeset {
@@ -40,93 +41,8 @@ struct TextStyle {
 
 bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
-Glyph asciiGlyph(Face face, char16_t c) { return {face, static_cast<std::uint8_t>(c)}; }
-
-/// Where the text faces have the dot accent and the double acute, the typewriter face has ASCII signs.
-constexpr std::uint8_t kDotAccent = 95;
-constexpr std::uint8_t kDoubleAcute = 125;
-
-/// The replay draws these codes from a second font, which faces outside Computer Modern lack.
-bool isDrawnFromSecondFont(std::uint8_t code) { return code < 33 || code == 127; }
-
-/// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it: the typewriter face has
-/// ASCII signs at the codes of two accents, and sans serif, which has the layout of Roman, lacks the second font that
-/// draws its lowest codes.
-Glyph drawable(Glyph glyph) {
-  const bool isTypewriterSign =
-      glyph.face == Face::Typewriter && (glyph.code == kDotAccent || glyph.code == kDoubleAcute);
-  const bool isBeyondReplay = glyph.face == Face::SansSerif && isDrawnFromSecondFont(glyph.code);
-  if (isTypewriterSign || isBeyondReplay) glyph.face = Face::Roman;
-  return glyph;
-}
-
-/// Whether the text faces have `c` at its ASCII code.
-bool isTextCharacter(char16_t c) {
-  return c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
-}
-
 Box textCharacter(char16_t c, const TextStyle& style) {
   return Box::of(asciiGlyph(style.face(), c), style.math.size());
-}
-
-Box wholeLetter(const TextLetter& letter, const TextStyle& style) {
-  return Box::of(drawable({style.face(), letter.code}), style.math.size());
-}
-
-const TextLetter* findTextLetter(char16_t c) { return findBy(kTextLetters, &TextLetter::character, c); }
-
-struct AccentedLetter {
-  const TextAccent& accent;
-  char16_t base;
-};
-
-std::optional<AccentedLetter> findAccentedLetter(char16_t c) {
-  if (c < u'À') return std::nullopt;  // Every letter of the table lies beyond it.
-  for (const TextAccent& accent : kTextAccents) {
-    for (std::size_t i = 0; i + 1 < accent.letters.size(); i += 2) {
-      if (accent.letters[i] == c) return AccentedLetter{accent, accent.letters[i + 1]};
-    }
-  }
-  return std::nullopt;
-}
-
-/// `mark` over `letter`, taking no width of its own. The letter comes last, for the italic correction.
-Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
-  Box box;
-  box.place(mark, x, rise);
-  box.place(letter, 0, 0);
-  box.width = letter.width;
-  return box;
-}
-
-/// As TeX's `\accent` sets it: centred on the letter, raised by as much as the letter stands above the x-height, and
-/// moved along the slant by as much. With nothing beneath it, the accent stands alone.
-Box withTextAccent(const Box& letter, const TextAccent& accent, const TextStyle& style) {
-  const Glyph glyph = drawable({style.face(), accent.code});
-  Box mark = Box::of(glyph, style.math.size());
-  if (letter.marks.empty()) return mark;
-
-  const FaceMetrics& face = metricsOf(glyph.face);
-  const Length rise = accent.hangsBelow ? 0 : letter.height - style.math(face.xHeight);
-  return overlaid(letter, mark, (letter.width - mark.width) / 2 + scaled(face.slant, rise), rise);
-}
-
-/// Plain TeX's Å, whose ring rests lower than an accent would.
-Box ringedCapitalA(const TextStyle& style) {
-  const Face face = style.face();
-  const Length lift = style.math(metricsOf(asciiGlyph(face, u'h')).height - metricsOf(face).xHeight) * 67 / 100;
-  return overlaid(textCharacter(u'A', style), Box::of(drawable({face, 23}), style.math.size()), 0, lift);
-}
-
-/// A letter beyond ASCII that the text faces have whole or build from a letter and an accent.
-std::optional<Box> textLetter(char16_t c, const TextStyle& style) {
-  if (const TextLetter* const whole = findTextLetter(c)) return wholeLetter(*whole, style);
-  if (c == u'Å') return ringedCapitalA(style);
-  const std::optional<AccentedLetter> accented = findAccentedLetter(c);
-  if (!accented) return std::nullopt;
-  const TextLetter* const base = findTextLetter(accented->base);
-  return withTextAccent(base ? wholeLetter(*base, style) : textCharacter(accented->base, style), accented->accent,
-                        style);
 }
 
 const Symbol& symbolOf(std::u16string_view character) {
@@ -154,53 +70,6 @@ void addItalicCorrection(Box& text) {
   if (const auto* const last = std::get_if<SizedGlyph>(&text.marks.back().shape)) {
     text.width += scaled(metricsOf(last->glyph).italicCorrection, last->size);
   }
-}
-
-/// The face of the bold version of formulas.
-Face emboldened(Face face) {
-  switch (face) {
-    case Face::Roman:
-      return Face::Bold;
-    case Face::Italic:
-      return Face::BoldItalic;
-    case Face::MathItalic:
-      return Face::BoldMathItalic;
-    case Face::Symbols:
-      return Face::BoldSymbols;
-    default:
-      return face;
-  }
-}
-
-/// The face of a letter, a digit or a Greek capital, which is `usual` unless the style has an alphabet that holds it.
-Face faceOf(char16_t c, Face usual, const MathStyle& style) {
-  if (style.isBold) return emboldened(usual);
-  const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
-  if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
-  return style.alphabet.value_or(usual);
-}
-
-/// A letter of a formula. The math faces have their dotless i and j at other codes than the text faces.
-Glyph mathLetter(char16_t c, const MathStyle& style) {
-  if (isLetter(c)) return asciiGlyph(faceOf(c, Face::MathItalic, style), c);
-  const Face face = faceOf(u'i', Face::MathItalic, style);
-  const bool isText = face < Face::MathItalic;
-  const std::uint8_t code = c == u'ı' ? (isText ? 16 : 123) : (isText ? 17 : 124);
-  return drawable({face, code});
-}
-
-/// Bold formulas have bold accents.
-Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) {
-  if (style.isBold) accent.face = emboldened(accent.face);
-  return accent;
-}
-
-/// A typed letter with an accent, under the accent command of formulas that has that glyph.
-Atom makeAccentedLetter(const AccentedLetter& letter, const MathStyle& style) {
-  const Glyph accent{Face::Roman, letter.accent.code};
-  if (!findBy(kAccentCommands, &AccentCommand::glyph, accent)) throw Fault::UnknownCharacter;
-  const Atom base = makeCharacter(Role::Ordinary, mathLetter(letter.base, style), style);
-  return makeAccent(mathAccentGlyph(accent, style), base, style);
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
@@ -325,7 +194,9 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
-    if (std::optional<Box> letter = textLetter(character.front(), style)) return *std::move(letter);
+    if (std::optional<Box> letter = textLetter(character.front(), style.face(), style.math.size())) {
+      return *std::move(letter);
+    }
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
   }
 
@@ -340,11 +211,11 @@ class MarkupReader {
     if (name == u"underline") return withBarBelow(readTextArgument(style));
     if (name == u"textcolor") return readColored([&] { return readTextArgument(style); });
     if (const auto* const accent = findByName(kTextAccents, name)) {
-      return withTextAccent(readAccentee(style), *accent, style);
+      return withTextAccent(readAccentee(style), *accent, style.face(), style.math.size());
     }
-    if (const auto* const letter = findByName(kTextLetters, name)) return wholeLetter(*letter, style);
-    if (name == u"aa") return withTextAccent(textCharacter(u'a', style), *findByName(kTextAccents, u"r"), style);
-    if (name == u"AA") return ringedCapitalA(style);
+    if (const NamedLetter* const letter = findNamedLetter(name)) {
+      return textLetter(letter->character, style.face(), style.math.size()).value();
+    }
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
 
@@ -481,9 +352,7 @@ class MarkupReader {
 
     const std::u16string_view character = in_.takeCharacter();
     const char16_t c = character.front();
-    if (const std::optional<AccentedLetter> accented = findAccentedLetter(c)) {
-      return makeAccentedLetter(*accented, style);
-    }
+    if (std::optional<Atom> accented = makeAccentedLetter(c, style)) return *std::move(accented);
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);

@@ -255,19 +255,6 @@ constexpr Symbol kSymbols[] = {
     {u"iff", u'⟺', Relation, std::nullopt, uR"(\;\Longleftrightarrow\;)"},
     {u"lbrace", u'{', Opening, Glyph{Symbols, 102}},
     {u"rbrace", u'}', Closing, Glyph{Symbols, 103}},
-    // Plain TeX's letters. The LaTeX parser sets them in text from its own letters, and knows them in no formula. They
-    // come after \imath and \jmath, which a typed ı and ȷ stand for.
-    {u"AA", u'Å', Ordinary, std::nullopt},
-    {u"aa", u'å', Ordinary, std::nullopt},
-    {u"ss", u'ß', Ordinary, std::nullopt},
-    {u"o", u'ø', Ordinary, std::nullopt},
-    {u"O", u'Ø', Ordinary, std::nullopt},
-    {u"ae", u'æ', Ordinary, std::nullopt},
-    {u"AE", u'Æ', Ordinary, std::nullopt},
-    {u"oe", u'œ', Ordinary, std::nullopt},
-    {u"OE", u'Œ', Ordinary, std::nullopt},
-    {u"i", u'ı', Ordinary, std::nullopt},
-    {u"j", u'ȷ', Ordinary, std::nullopt},
     // These are only ever written as themselves.
     {{}, u'.', Ordinary, Glyph{MathItalic, 58}},
     {{}, u'/', Ordinary, Glyph{MathItalic, 61}},
@@ -296,6 +283,11 @@ constexpr Symbol kSymbols[] = {
     {u"colon", u':', Punctuation, Glyph{Roman, 58}},
 };
 
+constexpr NamedLetter kNamedLetters[] = {
+    {u"AA", u'Å'}, {u"aa", u'å'}, {u"ss", u'ß'}, {u"o", u'ø'}, {u"O", u'Ø'}, {u"ae", u'æ'},
+    {u"AE", u'Æ'}, {u"oe", u'œ'}, {u"OE", u'Œ'}, {u"i", u'ı'}, {u"j", u'ȷ'},
+};
+
 }  // namespace
 
 const Symbol* findSymbol(char16_t character) noexcept { return findBy(kSymbols, &Symbol::character, character); }
@@ -303,5 +295,7 @@ const Symbol* findSymbol(char16_t character) noexcept { return findBy(kSymbols, 
 const Symbol* findSymbol(std::u16string_view name) noexcept {
   return name.empty() ? nullptr : findByName(kSymbols, name);
 }
+
+const NamedLetter* findNamedLetter(std::u16string_view name) noexcept { return findByName(kNamedLetters, name); }
 
 }  // namespace host::typeset

@@ -21,8 +21,16 @@ struct Symbol {
   std::u16string_view formula = {};
 };
 
+/// One of plain TeX's letters beyond ASCII, which both parsers know by name in text. The LaTeX parser sets it as it
+/// sets the letter typed.
+struct NamedLetter {
+  std::u16string_view name;
+  char16_t character;
+};
+
 /// Null when there is none. Every printable ASCII character that is neither a letter, a digit nor markup has one.
 const Symbol* findSymbol(char16_t character) noexcept;
 const Symbol* findSymbol(std::u16string_view name) noexcept;
+const NamedLetter* findNamedLetter(std::u16string_view name) noexcept;
 
 }  // namespace host::typeset

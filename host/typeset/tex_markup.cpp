@@ -194,9 +194,9 @@ class MarkupReader {
   /// An escaped markup character stands for itself.
   std::u16string_view signNamed(std::u16string_view name) {
     if (name.size() == 1 && isMarkup(name.front())) return name;
-    const Symbol* const symbol = findSymbol(name);
-    if (!symbol) throw Fault::UnknownCommand;
-    return {&symbol->character, 1};
+    if (const Symbol* const symbol = findSymbol(name)) return {&symbol->character, 1};
+    if (const NamedLetter* const letter = findNamedLetter(name)) return {&letter->character, 1};
+    throw Fault::UnknownCommand;
   }
 
   void addText(std::u16string_view text, const State& state) {

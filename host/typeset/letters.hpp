@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "host/typeset/formula.hpp"
+#include "host/typeset/latex_commands.hpp"
+
+// The letters of text and formulas, whole or built of a letter and an accent, in the faces that hold them.
+
+namespace host::typeset {
+
+constexpr Glyph asciiGlyph(Face face, char16_t c) noexcept { return {face, static_cast<std::uint8_t>(c)}; }
+
+/// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it.
+Glyph drawable(Glyph glyph) noexcept;
+
+/// Whether the text faces have `c` at its ASCII code.
+bool isTextCharacter(char16_t c) noexcept;
+
+/// A letter beyond ASCII that the text faces have whole or build from a letter and an accent, in `face` at `size`.
+std::optional<Box> textLetter(char16_t c, Face face, Length size);
+
+/// `letter` under `accent`, as TeX's `\accent` sets it. With nothing beneath it, the accent stands alone.
+Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size);
+
+/// The face of a letter, a digit or a Greek capital of a formula, which is `usual` unless the style has an alphabet
+/// that holds it or is bold.
+Face faceOf(char16_t c, Face usual, const MathStyle& style) noexcept;
+
+/// `accent`, bold in a bold formula.
+Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) noexcept;
+
+/// A typed letter with an accent in a formula, under the accent command that has that glyph, or null when `c` is no
+/// such letter. Throws Fault::UnknownCharacter for a letter whose accent formulas lack.
+std::optional<Atom> makeAccentedLetter(char16_t c, const MathStyle& style);
+
+}  // namespace host::typeset
