@@ -18,12 +18,6 @@ Length atTextSize(FontUnits units) { return MathStyle()(units); }
 Length ruleThickness() { return atTextSize(kMath.ruleThickness); }
 Length xHeight(const MathStyle& style) { return style(metricsOf(Face::Symbols).xHeight); }
 
-Box centeredOnAxis(const Box& box, const MathStyle& style) {
-  Box centered;
-  centered.append(box, style(kMath.axisHeight) - (box.height - box.depth) / 2);
-  return centered;
-}
-
 const ExtensibleRecipe* recipeOf(Glyph glyph) {
   return glyph.face == Face::Extension ? findBy(kExtensibleRecipes, &ExtensibleRecipe::code, glyph.code) : nullptr;
 }
@@ -125,22 +119,29 @@ Box withSideScripts(const Atom& base, const std::optional<Box>& superscript, con
   return box;
 }
 
+/// The operator keeps its lean, and the limits move apart along it, the upper one right by half of it and the lower one
+/// left by as much, beyond the width when they are the widest.
 Box withLimits(const Atom& base, const std::optional<Box>& upper, const std::optional<Box>& lower) {
-  Box box = Box::space(std::max({base.box.width, upper ? upper->width : 0, lower ? lower->width : 0}));
-  const auto placeCentered = [&box](const Box& part, Length rise) {
-    box.place(part, (box.width - part.width) / 2, rise);
+  const Length lean = base.italicCorrection;
+  const Length shift = (lean + 1) / 2;  // TeX's half, which rounds up.
+  const Length width = base.box.width + lean;
+  const Length widest = std::max({width, upper ? upper->width : 0, lower ? lower->width : 0});
+  Box box = Box::space(widest);
+  const auto placeCentered = [&box](const Box& part, Length partWidth, Length x, Length rise) {
+    box.place(part, (box.width - partWidth) / 2 + x, rise);
   };
-  placeCentered(base.box, 0);
+  placeCentered(base.box, width, 0, 0);
   if (upper) {
     const Length clear = atTextSize(kMath.upperLimitGap) + upper->depth;
-    placeCentered(*upper, base.box.height + std::max(clear, atTextSize(kMath.upperLimitRise)));
+    placeCentered(*upper, upper->width, shift, base.box.height + std::max(clear, atTextSize(kMath.upperLimitRise)));
     box.height += atTextSize(kMath.limitPadding);
   }
   if (lower) {
     const Length clear = atTextSize(kMath.lowerLimitGap) + lower->height;
-    placeCentered(*lower, -base.box.depth - std::max(clear, atTextSize(kMath.lowerLimitDrop)));
+    placeCentered(*lower, lower->width, -shift, -base.box.depth - std::max(clear, atTextSize(kMath.lowerLimitDrop)));
     box.depth += atTextSize(kMath.limitPadding);
   }
+  box.width = widest;
   return box;
 }
 
@@ -182,6 +183,12 @@ Length spaceBetween(Role left, Role right, const MathStyle& style) {
 }
 
 }  // namespace
+
+Box centeredOnAxis(const Box& box, const MathStyle& style) {
+  Box centered;
+  centered.append(box, style(kMath.axisHeight) - (box.height - box.depth) / 2);
+  return centered;
+}
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) {
   return {.role = role,

@@ -47,6 +47,9 @@ struct Atom {
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style);
 
+/// `box` moved up or down so that it stands as far above the axis as it reaches below it, as `\vcenter` sets it.
+Box centeredOnAxis(const Box& box, const MathStyle& style);
+
 /// A sum or an integral sign, centred on the axis.
 Atom makeLargeOperator(Glyph glyph, const MathStyle& style);
 

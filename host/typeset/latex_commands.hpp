@@ -54,14 +54,6 @@ inline constexpr AlphabetCommand kAlphabetDeclarations[] = {
     {u"tt", Face::Typewriter}, {u"sf", Face::SansSerif},
 };
 
-struct SpaceCommand {
-  std::u16string_view name;
-  int eighteenthsOfQuad;
-};
-
-inline constexpr SpaceCommand kSpaceCommands[] = {{u"!", -3}, {u",", 3},     {u":", 4},     {u";", 5},
-                                                  {u" ", 6},  {u"quad", 18}, {u"qquad", 36}};
-
 struct AccentCommand {
   std::u16string_view name;
   Glyph glyph;
@@ -170,17 +162,30 @@ inline constexpr TextAccent kTextAccents[] = {
     {u"c", 24, u"ÇCçcĢGĶKķkĻLļlŅNņnŖRŗrŞSşsŢTţt", true},
 };
 
-/// Is set as its name, upright.
-struct FunctionCommand {
-  std::u16string_view name;
-  bool takesLimits = false;
+/// Within `\operatorname`, these typed signs are those of text, or punctuation: a hyphen rather than a minus sign, a
+/// quote rather than a prime, and a colon that is no relation.
+struct OperatorNameSign {
+  char16_t character;
+  Role role;
+  Glyph glyph;
 };
 
-inline constexpr FunctionCommand kFunctionCommands[] = {
-    {u"sin"},       {u"cos"},       {u"tan"},       {u"cot"},       {u"sec"},       {u"csc"},
-    {u"arcsin"},    {u"arccos"},    {u"arctan"},    {u"sinh"},      {u"cosh"},      {u"tanh"},
-    {u"exp"},       {u"log"},       {u"ln"},        {u"arg"},       {u"deg"},       {u"dim"},
-    {u"det", true}, {u"lim", true}, {u"max", true}, {u"min", true}, {u"sup", true}, {u"inf", true},
+inline constexpr OperatorNameSign kOperatorNameSigns[] = {
+    {u'-', Role::Ordinary, {Face::Roman, 45}},         {u'*', Role::Ordinary, {Face::Roman, 42}},
+    {u'\'', Role::Ordinary, {Face::Roman, 39}},        {u'/', Role::Ordinary, {Face::Roman, 47}},
+    {u'.', Role::Punctuation, {Face::MathItalic, 58}}, {u':', Role::Punctuation, {Face::Roman, 58}},
+};
+
+/// Typed dashes and quotes, at the codes of the ligatures that make them in the text faces. The typewriter face has
+/// the single quotes alone, and takes the others from Roman.
+struct TextPunctuation {
+  char16_t character;
+  std::uint8_t code;
+  bool isInTypewriter = false;
+};
+
+inline constexpr TextPunctuation kTextPunctuation[] = {
+    {u'–', 123}, {u'—', 124}, {u'‘', 96, true}, {u'’', 39, true}, {u'“', 92}, {u'”', 34},
 };
 
 /// The signs that may follow `\left` and `\right`, and the code of their first size in the extension font.

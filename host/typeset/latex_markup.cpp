@@ -65,10 +65,27 @@ void addItalicCorrection(Box& text) {
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
+  constexpr int kThinSpace = 3;
   Atom atom{.role = Role::Operator, .takesLimits = function.takesLimits && style.isDisplay()};
-  for (const char16_t c : function.name) atom.box.append(Box::of(asciiGlyph(Face::Roman, c), style.size()));
+  for (const char16_t c : function.letters()) {
+    if (c == u' ') {
+      atom.box.width += style.mu(kThinSpace);
+    } else {
+      atom.box.append(Box::of(asciiGlyph(Face::Roman, c), style.size()));
+    }
+  }
   addItalicCorrection(atom.box);
   return atom;
+}
+
+Box interwordSpace(Face face, const MathStyle& style) { return Box::space(style(metricsOf(face).space)); }
+
+/// A spacing command of text, which the face's own quad and interword space size.
+std::optional<Box> textSpace(std::u16string_view name, Face face, const MathStyle& style) {
+  if (name == u" ") return interwordSpace(face, style);
+  const auto* const space = findByName(kSpaceCommands, name);
+  if (!space) return std::nullopt;
+  return Box::space(space->eighteenthsOfQuad * style(metricsOf(face).quad) / 18);
 }
 
 /// `\big` and its kin.
@@ -138,12 +155,16 @@ class MarkupReader {
     if (in_.skip(u"\\[")) return readFormulaUntil(u"\\]", style.math.at(Level::Display));
     if (in_.skip(u"$")) return readFormulaUntil(u"$", style.math);
     if (in_.skip(u"\\")) return readTextCommand(style);
-    if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return Box::space(style.math(metricsOf(style.face()).space));
+    if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return interwordSpace(style.face(), style.math);
 
     const std::u16string_view character = in_.takeCharacter();
     if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
     if (std::optional<Box> letter = textLetter(character.front(), style.face(), style.math.size())) {
       return *std::move(letter);
+    }
+    if (const std::optional<char16_t> digit = superiorDigit(character.front())) {
+      const Box raised = Box::of(asciiGlyph(style.face(), *digit), style.math.superscript().size());
+      return makeScripts({}, raised, std::nullopt, style.math).box;
     }
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
   }
@@ -162,9 +183,11 @@ class MarkupReader {
       return withTextAccent(readAccentee(style), *accent, style.face(), style.math.size());
     }
     if (const NamedLetter* const letter = findNamedLetter(name)) {
-      if (std::optional<Box> box = textLetter(letter->character, style.face(), style.math.size()))
+      if (std::optional<Box> box = textLetter(letter->character, style.face(), style.math.size())) {
         return *std::move(box);
+      }
     }
+    if (std::optional<Box> space = textSpace(name, style.face(), style.math)) return *std::move(space);
     return join({makeSpaceOrSymbol(name, style.math)}, style.math);
   }
 
@@ -205,6 +228,7 @@ class MarkupReader {
       }
       Atom base = atScript() ? Atom() : readAtom(style);
       skipBlanks();
+      readLimitControls(base);
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
     }
@@ -259,7 +283,19 @@ class MarkupReader {
     return true;
   }
 
-  bool atScript() const { return in_.peek() == u'^' || in_.peek() == u'_' || in_.peek() == u'\''; }
+  /// `\limits` and `\nolimits` after an operator, of which the last decides where its scripts go.
+  void readLimitControls(Atom& base) {
+    while (in_.atCommand(u"limits") || in_.atCommand(u"nolimits")) {
+      if (base.role != Role::Operator) throw Fault::BadArgument;
+      in_.skip(u"\\");
+      base.takesLimits = takeCommandName() == u"limits";
+    }
+  }
+
+  /// Within an operator name, a quote is a sign of its own rather than a prime.
+  bool atScript() const {
+    return in_.peek() == u'^' || in_.peek() == u'_' || (in_.peek() == u'\'' && !isInOperatorName_);
+  }
 
   Atom readScripts(const Atom& base, const MathStyle& style) {
     std::optional<Box> superscript;
@@ -302,6 +338,8 @@ class MarkupReader {
     const std::u16string_view character = in_.takeCharacter();
     const char16_t c = character.front();
     if (std::optional<Atom> accented = makeAccentedLetter(c, style)) return *std::move(accented);
+    const auto* const sign = isInOperatorName_ ? findBy(kOperatorNameSigns, &OperatorNameSign::character, c) : nullptr;
+    if (sign) return makeCharacter(sign->role, sign->glyph, style);
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
@@ -322,6 +360,7 @@ class MarkupReader {
     if (name == u"underline") return {.box = withBarBelow(readArgumentBox(style))};
     if (name == u"textcolor") return {.box = readColored([&] { return readArgumentBox(style); })};
     if (const auto* const function = findByName(kFunctionCommands, name)) return makeFunction(*function, style);
+    if (name == u"operatorname") return readOperatorName(style);
     if (const auto* const accent = findByName(kAccentCommands, name)) {
       return makeAccent(mathAccentGlyph(accent->glyph, style), readArgument(style.cramped()), style);
     }
@@ -339,6 +378,17 @@ class MarkupReader {
       return {.box = readTextArgument(TextStyle{{std::max(style.level, Level::Text)}}.changedBy(*text))};
     }
     return makeSpaceOrSymbol(name, style);
+  }
+
+  /// `\operatorname{…}`, whose letters are upright, or `\operatorname*{…}`, which takes limits in display style.
+  Atom readOperatorName(MathStyle style) {
+    const bool takesLimits = in_.skip(u"*") && style.isDisplay();
+    style.alphabet = Face::Roman;
+    style.isBold = false;
+    const bool wasInOperatorName = std::exchange(isInOperatorName_, true);
+    Box name = readArgumentBox(style);
+    isInOperatorName_ = wasInOperatorName;
+    return {.role = Role::Operator, .box = std::move(name), .takesLimits = takesLimits};
   }
 
   Atom readFraction(const FractionCommand& command, MathStyle style) {
@@ -392,6 +442,7 @@ class MarkupReader {
   }
 
   Scanner in_;
+  bool isInOperatorName_ = false;  ///< Typed signs there are those of text, as `kOperatorNameSigns` lists.
 };
 
 }  // namespace

@@ -13,18 +13,21 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled where a script needs another
 /// size. Delimiters taller than their largest size are built of pieces. Pages name the fonts by these names.
 ///
-/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`,
-/// `\bf`, `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash` and the spacing commands;
-/// the accents `` \` ``, `\'`, `\^`, `\"`, `\~`, `\=`, `\.`, `\u`, `\v`, `\H`, `\r` and `\c`; the letters `\ss`, `\ae`,
-/// `\AE`, `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and `\j`; and the letters of Latin-1 (but Ð, ð, Þ and þ, which
-/// Computer Modern lacks) and those of Latin Extended-A that these accents make, typed as themselves. Formulas stand in
-/// `$…$` or, in display style, in `$$…$$` or `\[…\]`. They add scripts and primes, `\frac`, `\dfrac`, `\tfrac`,
-/// `\binom`, `\sqrt`, `\left` and `\right`, `\big` and its kin, accents, `\overline`, `\underline`, typed letters with
-/// an accent that formulas have, Greek letters, `\imath` and `\jmath`, operators with `\iint` and `\iiint`, relations
-/// with `\notin`, arrows with the long ones, the hooked ones and `\mapsto`, `\iff`, `\bowtie`, `\smallint`, `\owns`,
-/// `\colon`, `\vdots`, `\ddots`, named functions, `\mathrm`, `\mathbf`, `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`,
-/// `\mathbb`, `\boldsymbol` and `\displaystyle`. A colour, by name or as `[rgb]{r,g,b}`, holds to the end of its group
-/// and is left on the page as a special. There are no comments: a bare `%` is set as itself.
+/// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
+/// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing
+/// commands, which take the quad and the space of the face; the accents `` \` ``, `\'`, `\^`, `\"`, `\~`, `\=`, `\.`,
+/// `\u`, `\v`, `\H`, `\r` and `\c`; the letters `\ss`, `\ae`, `\AE`, `\oe`, `\OE`, `\o`, `\O`, `\aa`, `\AA`, `\i` and
+/// `\j`; and the letters of Latin-1 (but Ð, ð, Þ and þ, which Computer Modern lacks) and those of Latin Extended-A that
+/// these accents make, the dashes and quotes – — ‘ ’ “ ” and the raised digits ¹ ² ³, typed as themselves. Formulas
+/// stand in `$…$` or, in display style, in `$$…$$` or `\[…\]`. They add scripts and primes, `\frac`, `\dfrac`,
+/// `\tfrac`, `\binom`, `\sqrt`, `\left` and `\right`, `\big` and its kin, accents, `\overline`, `\underline`, typed
+/// letters with an accent that formulas have, Greek letters, `\imath` and `\jmath`, operators with `\iint` and
+/// `\iiint`, `\limits` and `\nolimits` after them, relations with `\notin`, arrows with the long ones, the hooked ones
+/// and `\mapsto`, `\iff`, `\bowtie`, `\rightleftharpoons`, `\angle`, `\smallint`, `\owns`, `\colon`, `\vdots`,
+/// `\ddots`, LaTeX's operator names from `\arccos` to `\tanh`, `\operatorname` and `\operatorname*`, `\mathrm`,
+/// `\mathbf`, `\mathit`, `\mathcal`, `\mathtt`, `\mathsf`, `\mathbb`, `\boldsymbol` and `\displaystyle`. A colour, by
+/// name or as `[rgb]{r,g,b}`, holds to the end of its group and is left on the page as a special. There are no
+/// comments: a bare `%` is set as itself.
 class GUI_HOST_API LaTeXParser {
  public:
   /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts

@@ -94,12 +94,29 @@ bool isTextCharacter(char16_t c) noexcept {
 
 std::optional<Box> textLetter(char16_t c, Face face, Length size) {
   if (const TextLetter* const whole = findTextLetter(c)) return wholeLetter(*whole, face, size);
+  if (const auto* const mark = findBy(kTextPunctuation, &TextPunctuation::character, c)) {
+    const bool isFromRoman = face == Face::Typewriter && !mark->isInTypewriter;
+    return Box::of({isFromRoman ? Face::Roman : face, mark->code}, size);
+  }
   if (c == u'Å') return ringedCapitalA(face, size);
   const std::optional<AccentedLetter> accented = findAccentedLetter(c);
   if (!accented) return std::nullopt;
   const TextLetter* const base = findTextLetter(accented->base);
   const Box letter = base ? wholeLetter(*base, face, size) : Box::of(asciiGlyph(face, accented->base), size);
   return withTextAccent(letter, accented->accent, face, size);
+}
+
+std::optional<char16_t> superiorDigit(char16_t c) noexcept {
+  switch (c) {
+    case u'¹':
+      return u'1';
+    case u'²':
+      return u'2';
+    case u'³':
+      return u'3';
+    default:
+      return std::nullopt;
+  }
 }
 
 // Centred on the letter, raised by as much as the letter stands above the x-height, and moved along the slant by as

@@ -18,8 +18,12 @@ Glyph drawable(Glyph glyph) noexcept;
 /// Whether the text faces have `c` at its ASCII code.
 bool isTextCharacter(char16_t c) noexcept;
 
-/// A letter beyond ASCII that the text faces have whole or build from a letter and an accent, in `face` at `size`.
+/// A letter or a mark of punctuation beyond ASCII that the text faces have whole or build from a letter and an
+/// accent, in `face` at `size`.
 std::optional<Box> textLetter(char16_t c, Face face, Length size);
+
+/// The digit that a typed ¹, ² or ³ raises, or null for another character.
+std::optional<char16_t> superiorDigit(char16_t c) noexcept;
 
 /// `letter` under `accent`, as TeX's `\accent` sets it. With nothing beneath it, the accent stands alone.
 Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size);

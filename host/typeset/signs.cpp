@@ -84,6 +84,26 @@ Atom makeMultipleIntegral(int count, const MathStyle& style) {
   return signs;
 }
 
+/// The slash of `\not` over a rule of 0.34 points, 14 mu wide and in script style whatever the style around it.
+Atom makeAngle(const MathStyle& style) {
+  constexpr Length kRuleHeight = 34 * kPoint / 100;
+  const MathStyle script = style.at(MathStyle::Level::Script);
+  const Box slash = makeNamedSign(u"not", script).box;
+  const Length margin = script.mu(5) / 2;
+  Box box = Box::space(slash.width + script.mu(14));
+  box.place(slash, 0, kRuleHeight + slash.depth);
+  box.place(Box::of(Rule{box.width - 2 * margin, kRuleHeight}), margin, 0);
+  return {.box = std::move(box)};
+}
+
+/// ⇀ raised 2 points over ↽, the two centred on the axis.
+Atom makeRightLeftHarpoons(const MathStyle& style) {
+  Box box;
+  box.place(join({makeNamedSign(u"rightharpoonup", style)}, style), 0, 2 * kPoint);
+  box.place(join({makeNamedSign(u"leftharpoondown", style)}, style), 0, 0);
+  return {Role::Relation, centeredOnAxis(box, style)};
+}
+
 /// The signs that LaTeX builds of others.
 Atom makeBuiltSign(const Symbol& symbol, const MathStyle& style) {
   if (const auto* const arrow = findByName(kJoinedArrows, symbol.name)) return makeJoinedArrow(*arrow, style);
@@ -92,6 +112,8 @@ Atom makeBuiltSign(const Symbol& symbol, const MathStyle& style) {
   if (symbol.name == u"iiint") return makeMultipleIntegral(3, style);
   if (symbol.name == u"vdots") return {.box = verticalDots()};
   if (symbol.name == u"ddots") return diagonalDots(style);
+  if (symbol.name == u"angle") return makeAngle(style);
+  if (symbol.name == u"rightleftharpoons") return makeRightLeftHarpoons(style);
   throw Fault::UnknownCharacter;
 }
 

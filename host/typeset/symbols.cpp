@@ -102,6 +102,7 @@ constexpr Symbol kSymbols[] = {
     {u"textasciimacron", u'¯', Ordinary, Glyph{Roman, 22}},
     {u"hbar", u'ℏ', Ordinary, std::nullopt, uR"(\textasciimacron\!\!\!h)"},
     {u"degree", u'°', Ordinary, std::nullopt, uR"(^\circ)"},
+    {u"textdegree", u'°', Ordinary, std::nullopt, uR"(^\circ)"},
     {u"angle", u'∠', Ordinary, std::nullopt},
     {u"sum", u'∑', Operator, Glyph{Extension, 80}},
     {u"prod", u'∏', Operator, Glyph{Extension, 81}},

@@ -28,6 +28,61 @@ struct NamedLetter {
   char16_t character;
 };
 
+/// A space that both parsers know, in eighteenths of a quad. It is a space of formulas in the LaTeX parser, which
+/// takes the quad of the symbol face, and one of text in the TeX parser, which takes the font's size for its quad and
+/// sets `\ ` as a space of the font.
+struct SpaceCommand {
+  std::u16string_view name;
+  int eighteenthsOfQuad;
+};
+
+inline constexpr SpaceCommand kSpaceCommands[] = {{u"!", -3}, {u",", 3},     {u":", 4},     {u";", 5},
+                                                  {u" ", 6},  {u"quad", 18}, {u"qquad", 36}};
+
+/// An operator name of plain TeX and LaTeX, set upright as its letters, with a thin space where they have a space.
+struct FunctionCommand {
+  std::u16string_view name;
+  bool takesLimits = false;           ///< In display style, in a formula.
+  std::u16string_view spelling = {};  ///< Where it differs from the name.
+
+  std::u16string_view letters() const noexcept { return spelling.empty() ? name : spelling; }
+};
+
+inline constexpr FunctionCommand kFunctionCommands[] = {
+    {u"sin"},
+    {u"cos"},
+    {u"tan"},
+    {u"cot"},
+    {u"sec"},
+    {u"csc"},
+    {u"arcsin"},
+    {u"arccos"},
+    {u"arctan"},
+    {u"sinh"},
+    {u"cosh"},
+    {u"tanh"},
+    {u"coth"},
+    {u"exp"},
+    {u"log"},
+    {u"lg"},
+    {u"ln"},
+    {u"arg"},
+    {u"deg"},
+    {u"dim"},
+    {u"hom"},
+    {u"ker"},
+    {u"det", true},
+    {u"gcd", true},
+    {u"Pr", true},
+    {u"lim", true},
+    {u"limsup", true, u"lim sup"},
+    {u"liminf", true, u"lim inf"},
+    {u"max", true},
+    {u"min", true},
+    {u"sup", true},
+    {u"inf", true},
+};
+
 /// Null when there is none. Every printable ASCII character that is neither a letter, a digit nor markup has one.
 const Symbol* findSymbol(char16_t character) noexcept;
 const Symbol* findSymbol(std::u16string_view name) noexcept;

@@ -161,6 +161,35 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmsy10 10, zqb_cmsy10 10, '.' 0 0, zqa_cmsy10 10, zqa_cmr10 10, 'c' 2.778 0, 'A' 10 0, '=' 20.278 0, '~' "
        "21.667 0, zqa_cmti10 10, 'X' 30.833 0, msbm10 10, '{' 39.847 0",
        {"msbm10"}},
+      // Limits are centred on the operator with its lean, 1.944 for the integral, half of which moves the upper one
+      // right and the lower one left.
+      {u"$\\sum\\limits_i\\int\\limits_0^1$",
+       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 4.072 8.783, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
+       "14.778 -10.056, '0' 12.833 9.233"},
+      // A thin space of 1.667 parts lim and sup.
+      {u"$$\\sum\\nolimits_i\\lim\\nolimits_x\\limsup_{n}$$",
+       "zqa_cmex10 10, 'X' 0 -9.5, zqa_cmmi10 7, 'i' 14.445 5.85, zqa_cmr10 10, 'l' 19.023 0, 'i' 21.801 0, 'm' 24.578 "
+       "0, zqa_cmmi10 7, 'x' 32.912 1.5, zqa_cmr10 10, 'l' 39.079 0, 'i' 41.857 0, 'm' 44.635 0, 's' 54.635 0, 'u' "
+       "58.579 0, 'p' 64.135 0, zqa_cmmi10 7, 'n' 52.284 7.944"},
+      // In an operator name a hyphen is a hyphen, and a quote after it is a prime; the g before a space keeps its
+      // italic correction of 0.139.
+      {u"$\\operatorname{sgn}x\\operatorname{d-log}'$ $$\\operatorname*{arg\\,max}_\\theta$$",
+       "zqa_cmr10 10, 's' 0 0, 'g' 3.944 0, 'n' 8.944 0, zqa_cmmi10 10, 'x' 16.167 0, zqa_cmr10 10, 'd' 23.549 0, '-' "
+       "29.104 0, 'l' 32.438 0, 'o' 35.215 0, 'g' 40.215 0, zqa_cmsy10 7, '0' 45.354 -4.242, zqa_cmr10 10, 'a' 51.113 "
+       "0, 'r' 56.113 0, 'g' 60.029 0, 'm' 66.835 0, 'a' 75.168 0, 'x' 80.168 0, zqa_cmmi10 7, zqb_cmmi10 7, '3' "
+       "66.539 "
+       "8.472, zqa_cmmi10 7"},
+      // The degree is a raised circle. The angle is the slash of \not, 1.361 deep at 7 points, over a rule 0.34 thick
+      // and 9 mu long, 2.5 mu in from each end of its 14 mu, all in script style; the harpoons, 3.669 tall, stand 2
+      // points apart about the axis at 2.5.
+      {u"\\textdegree $\\angle\\rightleftharpoons$",
+       "zqa_cmsy10 7, zqb_cmsy10 7, '/' 0 -3.629, zqa_cmsy10 7, '6' 4 -1.701, rule 4.972 -0.34 3.5 0.34, zqa_cmmi10 "
+       "10, '*' 12.222 -1.666, ')' 12.222 0.334"},
+      // The dashes and quotes are those of the ligatures -- --- ` ' `` '', of which the typewriter face has only the
+      // single quotes. A superscript two stands 3.629 high, at 7 points.
+      {u"–—‘’“” \\texttt{–“’} m²",
+       "zqa_cmr10 10, '{' 0 0, '|' 5 0, '`' 15 0, ''' 17.778 0, '\\' 20.556 0, '\"' 25.556 0, '{' 33.889 0, '\\' "
+       "38.889 0, zqa_cmtt10 10, ''' 43.889 0, zqa_cmr10 10, 'm' 52.472 0, zqa_cmr10 7, '2' 60.806 -3.629"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawingOf(c.markup), c.drawing) << fl::i18n::to_string(c.markup);

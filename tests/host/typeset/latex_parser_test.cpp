@@ -92,6 +92,9 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
        "cmr10 19 101 127 111 18 97 94 111 126 110 24 99 22 97 95 122 21 103 20 115 125 111 23 117 "},
       {R"($\check x\mathring aÿ\boldsymbol{\vec xî}$)",
        "cmmi10 120 cmr10 20 cmmi10 97 cmr10 23 cmmi10 121 cmr10 127 cmmib10 120 126 123 cmbx10 94 "},
+      {R"($\Pr\gcd\ker\hom\lg\coth$)", "cmr10 80 114 103 99 100 107 101 114 104 111 109 108 103 99 111 116 104 "},
+      // An operator name has the quote, the slash, the star and the colon of text, and the full stop as punctuation.
+      {R"($\operatorname{a'./*:}$)", "cmr10 97 39 cmmi10 58 cmr10 47 42 58 "},
   };
   for (const auto& [markup, listing] : cases) EXPECT_EQ(Listing(typeset({markup}).value()).out.str(), listing);
 }
@@ -121,6 +124,11 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"$a⟺b$", 5.286 + 2 * 2.778 + 10 - 1.667 + 10 + 4.29, 6.944, 0},
       {"$a\\iff b$", 5.286 + 4 * 2.778 + 10 - 1.667 + 10 + 4.29, 6.944, 0},
       {"$\\bowtie$", 5 - 1.667 + 5, 4.653, 0},
+      {"$\\limsup$", 13.889 + 1.667 + 15.056, 6.944, 1.944},
+      // Spaces of text are those of the face: a quad of bold is 11.5 wide, and a space of the typewriter 5.25.
+      {"\\textbf{a\\quad b}\\texttt{\\ }", 5.590 + 11.5 + 6.389 + 5.25, 6.944, 0},
+      {"m²", 8.333 + 3.5 + 0.5, 3.629 + 4.511, 0},
+      {"$\\rightleftharpoons$", 10, 2.5 + (3.669 + 2) / 2, (3.669 + 2) / 2 - 2.5},
   };
   for (const auto& c : cases) {
     const TexRect extents = typeset({c.markup}).value().extents;
@@ -209,6 +217,11 @@ TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
       "\\[x$",
       "$x\\]$",
       "$\\widehat$",
+      "$x\\limits$",
+      "${\\sum}\\nolimits$",
+      "\\sum\\limits",
+      "$\\operatorname$",
+      "$–$",
       "漢",
       "ð",
       "\\'",
