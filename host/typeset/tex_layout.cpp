@@ -17,6 +17,7 @@ namespace {
 constexpr double kCapHeightShare = 0.72;
 
 struct LineBox {
+  double start = 0;  ///< Where its leftmost run or space begins: 0, or left of it after a negative kern.
   double width = 0;
   double ascent = 0;
   double descent = 0;
@@ -58,11 +59,18 @@ void measureRuns(std::span<RunList> lines, const TexLayout& layout) {
   }
 }
 
-/// Where the next run of a line starts.
+/// Where the next run of a line starts, and how far left and right of its start the line has gone.
 class Pen {
  public:
   double x() const noexcept { return x_; }
-  void advance(double width) noexcept { x_ += width; }
+  double leftmost() const noexcept { return leftmost_; }
+  double rightmost() const noexcept { return rightmost_; }
+
+  void advance(double width) noexcept {
+    x_ += width;
+    leftmost_ = std::min(leftmost_, x_);
+    rightmost_ = std::max(rightmost_, x_);
+  }
 
   void follow(ScriptMark mark) {
     switch (mark) {
@@ -86,6 +94,8 @@ class Pen {
   };
 
   double x_ = 0;
+  double leftmost_ = 0;
+  double rightmost_ = 0;
   std::vector<Scripts> open_;
 };
 
@@ -101,11 +111,14 @@ LineBox setLine(RunList& line, double pixelsPerPoint) {
       box.ascent = std::max(box.ascent, run->ascent - run->y);
       box.descent = std::max(box.descent, run->descent + run->y);
       box.capHeight = std::max(box.capHeight, run->capHeight);
+    } else if (const Kern* const kern = std::get_if<Kern>(&item)) {
+      pen.advance(std::round(kern->width * pixelsPerPoint));
     } else {
       pen.follow(std::get<ScriptMark>(item));
     }
   }
-  box.width = pen.x();
+  box.start = pen.leftmost();
+  box.width = pen.rightmost() - pen.leftmost();
   return box;
 }
 
@@ -118,7 +131,13 @@ std::vector<LineBox> setLines(std::span<RunList> lines, const TexLayout& layout)
   std::vector<LineBox> boxes;
   for (RunList& line : lines) {
     const bool hasText = std::ranges::any_of(line, [](const auto& item) { return std::holds_alternative<Run>(item); });
-    LineBox box = hasText ? setLine(line, metrics.pixelsPerPoint()) : blank;
+    LineBox box = setLine(line, metrics.pixelsPerPoint());
+    if (!hasText) {
+      // Spaces alone are as tall as the font.
+      box.ascent = blank.ascent;
+      box.descent = blank.descent;
+      box.capHeight = blank.capHeight;
+    }
     if (!boxes.empty()) box.baseline = boxes.back().baseline + boxes.back().descent + gap + box.ascent;
     boxes.push_back(box);
   }
@@ -164,7 +183,7 @@ BlockBounds layOut(std::span<RunList> lines, const TexLayout& layout) {
     bounds.left = std::min(bounds.left, left);
     bounds.right = std::max(bounds.right, left + boxes[i].width);
     forEachRun(lines[i], [&](Run& run) {
-      run.x += left;
+      run.x += left - boxes[i].start;
       run.y += baseline + boxes[i].baseline;
     });
   }

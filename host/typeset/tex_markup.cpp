@@ -131,6 +131,12 @@ class MarkupReader {
       skipSpaces();
     } else if (name == u"not") {
       addNegated(state);
+    } else if (const auto* const function = findByName(kFunctionCommands, name)) {
+      addOperatorName(function->letters(), state);
+    } else if (name == u" ") {
+      addText(name, state);
+    } else if (const auto* const space = findByName(kSpaceCommands, name)) {
+      addKern(space->eighteenthsOfQuad, state);
     } else {
       addText(signNamed(name), state);
     }
@@ -142,6 +148,23 @@ class MarkupReader {
     std::u16string negated(readSign());
     negated += findSymbol(u"not")->character;
     addText(negated, state);
+  }
+
+  /// Upright, whatever the shape around it.
+  void addOperatorName(std::u16string_view letters, State state) {
+    constexpr int kThinSpace = 3;
+    state.style.font.angle = zqtex::TexFontAngle::Normal;
+    for (std::size_t space; (space = letters.find(u' ')) != std::u16string_view::npos;
+         letters.remove_prefix(space + 1)) {
+      addText(letters.substr(0, space), state);
+      addKern(kThinSpace, state);
+    }
+    addText(letters, state);
+  }
+
+  /// A quad is as wide as the font is large.
+  void addKern(int eighteenthsOfQuad, const State& state) {
+    runs_.emplace_back(Kern{eighteenthsOfQuad * state.scaledStyle().font.size / 18});
   }
 
   static bool changeShape(std::u16string_view name, RunFont& font) {

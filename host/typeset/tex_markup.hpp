@@ -63,7 +63,12 @@ struct Run {
 /// after the longer.
 enum class ScriptMark { Begin, Second, End };
 
-using RunList = std::vector<std::variant<Run, ScriptMark>>;
+/// Space between runs, in points. A negative one moves back.
+struct Kern {
+  double width;
+};
+
+using RunList = std::vector<std::variant<Run, ScriptMark, Kern>>;
 
 /// The names that `\fontname` gives, kept while the runs that point to them are laid out.
 using FontNames = std::forward_list<std::u16string>;

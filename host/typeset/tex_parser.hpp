@@ -8,10 +8,12 @@
 /// The TeX subset of plot labels, set in the caller's own fonts. The host instantiates its templates for UTF-16 only,
 /// so here they are plain classes.
 ///
-/// It knows `^` and `_`, braces, the escapes `\\ \{ \} \^ \_`, Greek letters and mathematical signs by name, `\not`
-/// before a sign, `\bf`, `\it`, `\sl`, `\rm`, `\fontname{name}`, `\fontsize{points}`, `\color{name}` and
-/// `\color[rgb]{r,g,b}`. A command's name takes in all the letters after it (write `\mu{}m`). Spaces are kept, except
-/// after `\bf`, `\it`, `\sl`, `\rm` and `\not`. A change of font or colour lasts to the end of its group or line.
+/// It knows `^` and `_`, braces, the escapes `\\ \{ \} \^ \_`, Greek letters, mathematical signs and plain TeX's
+/// letters by name, `\not` before a sign, plain TeX's operator names from `\arccos` to `\tanh`, which are upright, the
+/// spaces `\,`, `\:`, `\;`, `\!`, `\quad` and `\qquad`, which are eighteenths of the font's size, `\ `, a space of the
+/// font, `\bf`, `\it`, `\sl`, `\rm`, `\fontname{name}`, `\fontsize{points}`, `\color{name}` and `\color[rgb]{r,g,b}`. A
+/// command's name takes in all the letters after it (write `\mu{}m`). Spaces are kept, except after `\bf`, `\it`,
+/// `\sl`, `\rm` and `\not`. A change of font or colour lasts to the end of its group or line.
 namespace zqtex {
 
 enum class TexTextHorzAlign : std::int32_t { Left, Center, Right };

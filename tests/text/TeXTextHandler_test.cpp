@@ -46,6 +46,11 @@ TEST(TeXTextHandler, BreaksMarkupIntoPlacedPieces) {
       {u"a{\\bf b}c", "a@0,0 b@10,0 c@20,0 "},
       {u"\\fontsize{ 40.0 }a^b", "a@0,0 b@20,-17 "},
       {u"{}^{}", ""},
+      // Spaces are eighteenths of the font's size, rounded to pixels: 3, 4, 6, -3, 20 and 40 here. A control space is
+      // the font's own, and a line starts at its leftmost piece.
+      {u"a\\,b\\:c\\;d\\!e\\quad{}f\\qquad{}g\\ h", "a@0,0 b@13,0 c@27,0 d@43,0 e@50,0 f@80,0 g h@130,0 "},
+      {u"\\!x^{\\quad}y", "x@0,0 y@24,0 "},
+      {u"\\limsup_n", "lim@0,0 sup@33,0 n@63,4 "},
   };
   for (const auto& [markup, pieces] : cases) {
     EXPECT_EQ(piecesOf(lines(markup)), pieces);
@@ -128,8 +133,12 @@ TEST(TeXTextHandler, DrawsEachPieceInItsFontAndColour) {
       {u"\\copyright\\surd\\diamond\\cong\\ddagger\\asymp\\prec\\nearrow\\sharp\\S\\P\\pounds\\|",
        "'©√⋄≅‡≍≺↗♯§¶£‖' Sans 10 normal upright #010203"},
       {u"\\lambda (\\AA) \\aa\\ss\\o\\O\\ae\\AE\\oe\\OE\\i\\j", "'λ (Å) åßøØæÆœŒıȷ' Sans 10 normal upright #010203"},
-      {u"f\\colon A\\hookrightarrow B\\owns b\\hookleftarrow\\smallint\\iff\\bowtie\\rightleftharpoons",
-       "'f: A↪ B∋ b↩∫⟺⋈⇌' Sans 10 normal upright #010203"},
+      {u"f\\colon A\\hookrightarrow B\\owns b\\hookleftarrow\\smallint\\iff\\bowtie\\rightleftharpoons\\textdegree",
+       "'f: A↪ B∋ b↩∫⟺⋈⇌°' Sans 10 normal upright #010203"},
+      // Operator names are upright, whatever the shape around them.
+      {u"\\it a\\sin b\\bf\\Pr",
+       "'a' Sans 10 normal italic #010203, 'sin' Sans 10 normal upright #010203, ' b' Sans 10 normal italic #010203, "
+       "'Pr' Sans 10 bold upright #010203"},
   };
   for (const auto& [markup, drawing] : cases) {
     EXPECT_EQ(drawingOf(markup), drawing);
