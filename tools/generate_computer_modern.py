@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Turns the metrics of the TeX fonts that labels use into the embedded typesetter's tables, on standard output.
 
-The TFM files are in Debian's texlive-base, which need not be installed:
+The TFM files are in Debian's texlive-base, which need not be installed. The version that the table names gives it
+back byte for byte:
 
-    apt-get download texlive-base
+    apt-get download texlive-base=2022.20230122-3
     tools/generate_computer_modern.py texlive-base_*.deb > host/typeset/computer_modern.cpp
 """
 
 import argparse
 import io
+import itertools
 import os
 import struct
 import subprocess
@@ -67,6 +69,12 @@ MATH_PARAMETERS = {
 SLANT, SPACE, X_HEIGHT, QUAD = 1, 2, 5, 6
 HAS_KERNS, HAS_LARGER, IS_EXTENSIBLE = 1, 2, 3
 
+# In an instruction of a ligature and kern program: a skip from `LAST_STEP` on ends the program, and one beyond it
+# is not carried out; a skip of `BOUNDARY` in the first or last instruction of all speaks of a boundary character.
+# An operation from `KERN` on is a kern, and `REPLACES_BOTH` the one ligature that these fonts have.
+LAST_STEP, BOUNDARY, KERN, REPLACES_BOTH = 128, 255, 128, 0
+NO_PROGRAM = -1
+
 
 class Font:
     """One TFM file. Lengths stay as the file has them, in 2^-20 of the font's size."""
@@ -90,28 +98,55 @@ class Font:
         self.kern_program, self.kerns = records(counts[4]), lengths(counts[5])
         self.extensibles = records(counts[6])
         self.parameters = dict(enumerate(lengths(counts[7]), start=1))
+        self.check_program()
 
-    def kern(self, step, following):
-        """The kern before the code `following`, by the program that starts at `step`."""
-        while True:
-            skip, code, operation, operand = self.kern_program[step]
-            if code == following and operation >= 128:
-                return self.kerns[256 * (operation - 128) + operand]
-            if skip >= 128:
-                return 0
-            step += skip + 1
+    def check_program(self):
+        """Refuses what TFM files may hold but the typesetter does not apply, because these fonts have none of it."""
+        program = self.kern_program
+        if program and BOUNDARY in (program[0][0], program[-1][0]):
+            raise ValueError(f"{self.name} has a boundary character")
+        for _, _, operation, _ in program:
+            if operation < KERN and operation != REPLACES_BOTH:
+                raise ValueError(f"{self.name} has a ligature that keeps a character or passes over one")
 
-    def glyph(self, code):
-        """The fields of `GlyphMetrics`."""
+    def program_start(self, code):
+        """Where the ligature and kern program of `code` starts, or `NO_PROGRAM`."""
+        _, _, italic_tag, remainder = self.characters[code]
+        if italic_tag & 3 != HAS_KERNS:
+            return NO_PROGRAM
+        skip, _, operation, operand = self.kern_program[remainder]
+        return 256 * operation + operand if skip > LAST_STEP else remainder
+
+    def program_steps(self):
+        """The fields of `LigKernStep`, for each instruction of the program."""
+        for skip, code, operation, operand in self.kern_program:
+            if operation >= KERN:
+                yield (skip, code, "{}", self.kerns[256 * (operation - KERN) + operand])
+            else:
+                yield (skip, code, operand, 0)
+
+    def kern(self, code, following):
+        """The kern before the code `following`, by the program of `code`."""
+        step = self.program_start(code)
+        while step != NO_PROGRAM:
+            skip, next_code, operation, operand = self.kern_program[step]
+            if next_code == following and skip <= LAST_STEP and operation >= KERN:
+                return self.kerns[256 * (operation - KERN) + operand]
+            step = step + skip + 1 if skip < LAST_STEP else NO_PROGRAM
+        return 0
+
+    def glyph(self, code, first_step):
+        """The fields of `GlyphMetrics`, with the program's steps counted from `first_step` in the table of all."""
         width, height_depth, italic_tag, remainder = self.characters[code]
-        tag = italic_tag & 3
+        start = self.program_start(code)
         return (
             self.widths[width],
             self.heights[height_depth >> 4],
             self.depths[height_depth & 15],
             self.italics[italic_tag >> 2],
-            self.kern(remainder, SKEW_CHARACTERS.get(self.name)) if tag == HAS_KERNS else 0,
-            remainder if tag == HAS_LARGER else code,
+            self.kern(code, SKEW_CHARACTERS.get(self.name)),
+            remainder if italic_tag & 3 == HAS_LARGER else code,
+            NO_PROGRAM if start == NO_PROGRAM else first_step + start,
         )
 
     def recipes(self):
@@ -130,22 +165,22 @@ def read_fonts(package):
         }
 
 
-def face_source(font):
-    glyphs = " ".join("{" + ",".join(map(str, font.glyph(code))) + "}," for code in range(128))
-    rows = textwrap.fill(glyphs, 120, initial_indent="    ", subsequent_indent="    ")
+def rows(records, indent):
+    text = " ".join("{" + ",".join(map(str, record)) + "}," for record in records)
+    return textwrap.fill(text, 120, initial_indent=indent, subsequent_indent=indent)
+
+
+def face_source(font, first_step):
+    glyphs = rows((font.glyph(code, first_step) for code in range(128)), "    ")
     lengths = ", ".join(str(font.parameters[number]) for number in (SLANT, SPACE, X_HEIGHT, QUAD))
-    return f'  {{"{font.name}", {lengths}, {{\n{rows}\n  }}}},'
+    return f'  {{"{font.name}", {lengths}, {{\n{glyphs}\n  }}}},'
 
 
 def source(fonts, package):
-    faces = "\n".join(face_source(font) for font in fonts.values())
+    first_steps = itertools.accumulate((len(font.kern_program) for font in fonts.values()), initial=0)
+    faces = "\n".join(face_source(font, first) for font, first in zip(fonts.values(), first_steps))
+    steps = [step for font in fonts.values() for step in font.program_steps()]
     recipes = list(fonts[EXTENSION_FONT].recipes())
-    recipe_rows = textwrap.fill(
-        " ".join("{" + ",".join(map(str, recipe)) + "}," for recipe in recipes),
-        120,
-        initial_indent="  ",
-        subsequent_indent="  ",
-    )
     parameters = "\n".join(
         f"  .{field} = {fonts[name].parameters[number]}," for field, (name, number) in MATH_PARAMETERS.items()
     )
@@ -164,8 +199,12 @@ constinit const FaceMetrics kFaces[{len(fonts)}] = {{
 {faces}
 }};
 
+constinit const LigKernStep kLigKernSteps[{len(steps)}] = {{
+{rows(steps, "  ")}
+}};
+
 constinit const ExtensibleRecipe kExtensibleRecipes[{len(recipes)}] = {{
-{recipe_rows}
+{rows(recipes, "  ")}
 }};
 
 constinit const MathParameters kMath = {{

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Only the 10-point designs are here. Renderers draw every size with those, so scripts are set in them too.
 
@@ -40,6 +41,21 @@ struct GlyphMetrics {
   FontUnits italicCorrection;  ///< How far the ink leans out beyond the width.
   FontUnits skew;              ///< How far right of the centre an accent belongs.
   std::uint8_t larger;         ///< The code of the next size of this shape; its own when there is none.
+  std::int16_t ligKernStart;   ///< Its first step in `kLigKernSteps`, or `kNoLigKern`.
+};
+
+inline constexpr std::int16_t kNoLigKern = -1;
+
+/// A step of a character's ligature and kern program, as its font has it: where `next` follows the character, the
+/// two become `ligature` or, without one, stand `kern` apart. The first step that names the character that follows is
+/// the one that counts. These fonts have no other kind of ligature and no boundary character.
+struct LigKernStep {
+  static constexpr std::uint8_t kLast = 128;
+
+  std::uint8_t skip;  ///< How many steps lie before the next of the program; from `kLast` on, the program ends.
+  std::uint8_t next;
+  std::optional<std::uint8_t> ligature;  ///< Takes the place of both, and is the first of the next pair.
+  FontUnits kern;
 };
 
 struct FaceMetrics {
@@ -87,10 +103,21 @@ struct MathParameters {
 };
 
 extern const FaceMetrics kFaces[12];
+extern const LigKernStep kLigKernSteps[540];
 extern const ExtensibleRecipe kExtensibleRecipes[28];  ///< In the order of their codes.
 extern const MathParameters kMath;
 
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }
 inline const GlyphMetrics& metricsOf(Glyph glyph) noexcept { return metricsOf(glyph.face).glyphs[glyph.code]; }
+
+/// What `left`'s program does where the code `next` of its face follows it, or null for nothing.
+inline const LigKernStep* findLigKern(Glyph left, std::uint8_t next) noexcept {
+  const std::int16_t start = metricsOf(left).ligKernStart;
+  if (start == kNoLigKern) return nullptr;
+  for (const LigKernStep* step = &kLigKernSteps[start];; step += step->skip + 1) {
+    if (step->next == next && step->skip <= LigKernStep::kLast) return step;
+    if (step->skip >= LigKernStep::kLast) return nullptr;
+  }
+}
 
 }  // namespace host::typeset
