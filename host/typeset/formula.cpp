@@ -163,6 +163,16 @@ void demoteSigns(std::vector<Atom>& atoms) {
   demotePrevious();
 }
 
+/// As TeX kerns the characters of a formula, with the kerns of their font and without its ligatures.
+Length kernBetween(const Atom& left, const Atom& right) {
+  const bool isKerned = left.role == Role::Ordinary && left.isCharacter && left.nucleus && right.nucleus &&
+                        right.role < Role::Inner && left.nucleus->glyph.face == right.nucleus->glyph.face &&
+                        left.nucleus->size == right.nucleus->size;
+  if (!isKerned) return 0;
+  const LigKernStep* const step = findLigKern(left.nucleus->glyph, right.nucleus->glyph.code);
+  return step && !step->ligature ? scaled(step->kern, left.nucleus->size) : 0;
+}
+
 Length spaceBetween(Role left, Role right, const MathStyle& style) {
   // In eighteenths of a quad. The rows are the left role and the columns the right one, both in the order of `Role`.
   constexpr std::uint8_t kSpaces[8][8] = {
@@ -195,7 +205,8 @@ Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) {
           .box = Box::of(glyph, style.size()),
           .italicCorrection = style(metricsOf(glyph).italicCorrection),
           .skew = style(metricsOf(glyph).skew),
-          .isCharacter = true};
+          .isCharacter = true,
+          .nucleus = SizedGlyph{glyph, style.size()}};
 }
 
 Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
@@ -210,8 +221,10 @@ Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
 
 Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
                  const MathStyle& style) {
-  return {base.role, base.takesLimits ? withLimits(base, superscript, subscript)
-                                      : withSideScripts(base, superscript, subscript, style)};
+  return {.role = base.role,
+          .box = base.takesLimits ? withLimits(base, superscript, subscript)
+                                  : withSideScripts(base, superscript, subscript, style),
+          .nucleus = base.nucleus};
 }
 
 Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style) {
@@ -294,6 +307,7 @@ Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style) {
 
   Atom accented = base;
   accented.role = Role::Ordinary;
+  accented.nucleus.reset();
   accented.box.place(mark.box, base.skew + slack / 2, rise);
   accented.box.width = base.box.width;
   return accented;
@@ -336,13 +350,16 @@ Box join(std::vector<Atom> atoms, const MathStyle& style) {
   demoteSigns(atoms);
   Box box;
   std::optional<Role> previous;
+  const Atom* before = nullptr;
   for (const Atom& atom : atoms) {
+    if (before) box.width += kernBetween(*before, atom);
     if (atom.role != Role::Space) {
       if (previous) box.width += spaceBetween(*previous, atom.role, style);
       previous = atom.role;
     }
     box.append(atom.box);
     box.width += atom.italicCorrection;
+    before = &atom;
   }
   return box;
 }

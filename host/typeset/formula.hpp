@@ -43,6 +43,9 @@ struct Atom {
   Length skew = 0;
   bool isCharacter = false;  ///< Scripts then sit at the same heights, whatever its own.
   bool takesLimits = false;  ///< Scripts go above and below it.
+  /// The one character that it is, with scripts or without, but not under an accent. After an ordinary character
+  /// without scripts, the kern of their font goes between it and the next character of the same font and size.
+  std::optional<SizedGlyph> nucleus = {};
 };
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style);

@@ -156,6 +156,11 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
        "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
        {"msbm10"}},
+      // A formula's characters take the kerns of their font: an ordinary one without scripts before the next of the
+      // same font, whatever its role and scripts, as V 1.667 before a comma and a slash 0.556 before N.
+      {u"$V,1/N_i$",
+       "zqa_cmmi10 10, 'V' 0 0, ';' 6.389 0, zqa_cmr10 10, '1' 10.833 0, zqa_cmmi10 10, '=' 15.833 0, 'N' 20.278 0, "
+       "zqa_cmmi10 7, 'i' 28.313 1.5"},
       // Signs that are built of others, Greek capitals that are Latin ones, and a variant from outside Computer Modern.
       {u"\\copyright $\\Alpha\\cong\\mathit{\\Chi}\\varkappa$",
        "zqa_cmsy10 10, zqb_cmsy10 10, '.' 0 0, zqa_cmsy10 10, zqa_cmr10 10, 'c' 2.778 0, 'A' 10 0, '=' 20.278 0, '~' "

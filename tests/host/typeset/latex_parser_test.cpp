@@ -129,6 +129,8 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"\\textbf{a\\quad b}\\texttt{\\ }", 5.590 + 11.5 + 6.389 + 5.25, 6.944, 0},
       {"m²", 8.333 + 3.5 + 0.5, 3.629 + 4.511, 0},
       {"$\\rightleftharpoons$", 10, 2.5 + (3.669 + 2) / 2, (3.669 + 2) / 2 - 2.5},
+      // V leans 2.222 beyond its width, and its font kerns it 1.667 closer to a comma.
+      {"$V,$", 5.833 + 2.222 - 1.667 + 2.778, 6.833, 1.944},
   };
   for (const auto& c : cases) {
     const TexRect extents = typeset({c.markup}).value().extents;
