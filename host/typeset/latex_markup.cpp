@@ -1,6 +1,7 @@
 #include "host/typeset/latex_markup.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "host/typeset/letters.hpp"
 #include "host/typeset/signs.hpp"
 #include "host/typeset/symbols.hpp"
+#include "host/typeset/words.hpp"
 
 namespace host::typeset {
 namespace {
@@ -40,10 +42,6 @@ struct TextStyle {
 
 bool isBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
-Box textCharacter(char16_t c, const TextStyle& style) {
-  return Box::of(asciiGlyph(style.face(), c), style.math.size());
-}
-
 const Symbol& symbolOf(std::u16string_view character) {
   const Symbol* const symbol = findSymbol(character.front());
   if (!symbol) throw Fault::UnknownCharacter;
@@ -67,13 +65,12 @@ void addItalicCorrection(Box& text) {
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   constexpr int kThinSpace = 3;
   Atom atom{.role = Role::Operator, .takesLimits = function.takesLimits && style.isDisplay()};
-  for (const char16_t c : function.letters()) {
-    if (c == u' ') {
-      atom.box.width += style.mu(kThinSpace);
-    } else {
-      atom.box.append(Box::of(asciiGlyph(Face::Roman, c), style.size()));
-    }
+  std::u16string_view letters = function.letters();
+  for (std::size_t space; (space = letters.find(u' ')) != std::u16string_view::npos; letters.remove_prefix(space + 1)) {
+    atom.box.append(setWord(letters.substr(0, space), Face::Roman, style.size(), Ligatures::Off));
+    atom.box.width += style.mu(kThinSpace);
   }
+  atom.box.append(setWord(letters, Face::Roman, style.size(), Ligatures::Off));
   addItalicCorrection(atom.box);
   return atom;
 }
@@ -104,9 +101,10 @@ std::optional<FixedDelimiter> fixedDelimiterOf(std::u16string_view name) {
   return std::nullopt;
 }
 
-/// Braces hide the role of what they hold, but a lone character in them stays one.
+/// Braces hide the role of what they hold, but a lone character in them stays one, and only an ordinary one kerns.
 Atom makeGroup(std::vector<Atom> atoms, const MathStyle& style) {
   if (atoms.size() != 1 || !atoms.front().isCharacter) return {.box = join(std::move(atoms), style)};
+  if (atoms.front().role != Role::Ordinary) atoms.front().nucleus.reset();
   atoms.front().role = Role::Ordinary;
   return std::move(atoms.front());
 }
@@ -144,7 +142,8 @@ class MarkupReader {
     return text;
   }
 
-  Box readTextItem(TextStyle& style) {
+  /// A word, a group, a formula, a command or another character. The argument of a macro takes one character of a word.
+  Box readTextItem(TextStyle& style, bool isArgument = false) {
     const Scanner::Level level(in_);
     if (in_.skip(u"{")) {
       Box group = readText(style);
@@ -157,8 +156,11 @@ class MarkupReader {
     if (in_.skip(u"\\")) return readTextCommand(style);
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return interwordSpace(style.face(), style.math);
 
+    if (isTextCharacter(in_.peek())) {
+      const std::u16string_view word = isArgument ? in_.takeCharacter() : in_.takeWhile(isTextCharacter);
+      return setWord(word, style.face(), style.math.size());
+    }
     const std::u16string_view character = in_.takeCharacter();
-    if (isTextCharacter(character.front())) return textCharacter(character.front(), style);
     if (std::optional<Box> letter = textLetter(character.front(), style.face(), style.math.size())) {
       return *std::move(letter);
     }
@@ -176,7 +178,7 @@ class MarkupReader {
       style = style.changedBy(*command);
       return {};
     }
-    if (name == u"%" || name == u"&" || name == u"#") return textCharacter(name.front(), style);
+    if (name == u"%" || name == u"&" || name == u"#") return setWord(name, style.face(), style.math.size());
     if (name == u"underline") return withBarBelow(readTextArgument(style));
     if (name == u"textcolor") return readColored([&] { return readTextArgument(style); });
     if (const auto* const accent = findByName(kTextAccents, name)) {
@@ -195,12 +197,12 @@ class MarkupReader {
   Box readAccentee(TextStyle style) {
     skipBlanks();
     if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
-    return readTextItem(style);
+    return readTextItem(style, true);
   }
 
   Box readTextArgument(TextStyle style) {
     if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
-    Box text = readTextItem(style);
+    Box text = readTextItem(style, true);
     if (style.italic) addItalicCorrection(text);
     return text;
   }

@@ -129,22 +129,23 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "'.' 12.472 0, zqa_cmmi10 10"},
       // An accent comes before its letter. Codes below 33 are drawn 33 higher and 127 as 66, in the second font of a
       // Computer Modern face: the accents ´ and ¨ at 19 and 127, ß at 25, ı at 16 and the ring at 23. Sans serif, whose
-      // font has no second one, takes them from Roman; Roman's x-height of 4.306 lifts the ¨ over the o by 0.139.
+      // font has no second one, takes them from Roman; Roman's x-height of 4.306 lifts the ¨ over the o by 0.139. The
+      // kerns of Roman bring e 0.833 closer to T, e 0.278 closer to v, and a as much closer to P.
       {u"Température",
-       "zqa_cmr10 10, 'T' 0 0, 'e' 7.222 0, 'm' 11.667 0, 'p' 20 0, zqb_cmr10 10, '4' 25.278 0, zqa_cmr10 10, 'e' "
-       "25.556 0, 'r' 30 0, 'a' 33.917 0, 't' 38.917 0, 'u' 42.806 0, 'r' 48.361 0, 'e' 52.278 0"},
+       "zqa_cmr10 10, 'T' 0 0, 'e' 6.389 0, 'm' 10.833 0, 'p' 19.167 0, zqb_cmr10 10, '4' 24.445 0, zqa_cmr10 10, 'e' "
+       "24.722 0, 'r' 29.167 0, 'a' 33.083 0, 't' 38.083 0, 'u' 41.972 0, 'r' 47.528 0, 'e' 51.445 0"},
       {u"Größe",
        "zqa_cmr10 10, 'G' 0 0, 'r' 7.847 0, zqb_cmr10 10, 'B' 11.764 0, zqa_cmr10 10, 'o' 11.764 0, zqb_cmr10 10, ':' "
        "16.764 0, zqa_cmr10 10, 'e' 21.764 0"},
       {u"naïve",
        "zqa_cmr10 10, 'n' 0 0, 'a' 5.556 0, zqb_cmr10 10, 'B' 9.444 0, zqa_cmr10 10, zqb_cmr10 10, '1' 10.556 0, "
-       "zqa_cmr10 10, 'v' 13.333 0, 'e' 18.611 0"},
+       "zqa_cmr10 10, 'v' 13.333 0, 'e' 18.333 0"},
       {u"Ångström",
        "zqa_cmr10 10, zqb_cmr10 10, '8' 0 -1.768, zqa_cmr10 10, 'A' 0 0, 'n' 7.5 0, 'g' 13.056 0, 's' 18.056 0, 't' 22 "
        "0, 'r' 25.889 0, zqb_cmr10 10, 'B' 29.806 0, zqa_cmr10 10, 'o' 29.806 0, 'm' 34.806 0"},
       {u"São Paulo",
-       "zqa_cmr10 10, 'S' 0 0, '~' 5.556 0, 'a' 5.556 0, 'o' 10.556 0, 'P' 18.889 0, 'a' 25.695 0, 'u' 30.695 0, 'l' "
-       "36.25 0, 'o' 39.028 0"},
+       "zqa_cmr10 10, 'S' 0 0, '~' 5.556 0, 'a' 5.556 0, 'o' 10.556 0, 'P' 18.889 0, 'a' 25.417 0, 'u' 30.417 0, 'l' "
+       "35.972 0, 'o' 38.75 0"},
       {uR"(\"o\ss\c c)",
        "zqa_cmr10 10, zqb_cmr10 10, 'B' 0 0, zqa_cmr10 10, 'o' 0 0, zqb_cmr10 10, ':' 5 0, zqa_cmr10 10, zqb_cmr10 10, "
        "'9' 10 0, zqa_cmr10 10, 'c' 10 0"},
@@ -156,6 +157,23 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
        "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
        {"msbm10"}},
+      // Text takes the ligatures and kerns of its face's program: ffi at 14, fi at 12 and ff at 11, which are drawn 33
+      // higher from the second font, the dashes at 123 and 124 and the quotes at 92 and 34; A and V 1.111 closer in
+      // Roman and 1.278 in bold, T and o 0.767 in italic and 0.833 in sans serif. Sans serif leaves fi unmade, as its
+      // font cannot draw it, and the typewriter face makes only ¡ and ¿, at 14 and 15, and kerns nothing.
+      {u"office AV",
+       "zqa_cmr10 10, 'o' 0 0, zqb_cmr10 10, '/' 5 0, zqa_cmr10 10, 'c' 13.333 0, 'e' 17.778 0, 'A' 25.556 0, 'V' "
+       "31.945 0"},
+      {u"1990--2020 ---",
+       "zqa_cmr10 10, '1' 0 0, '9' 5 0, '9' 10 0, '0' 15 0, '{' 20 0, '2' 25 0, '0' 30 0, '2' 35 0, '0' 40 0, '|' "
+       "48.334 0"},
+      {u"``quote''",
+       "zqa_cmr10 10, '\\' 0 0, 'q' 5 0, 'u' 10.278 0, 'o' 15.833 0, 't' 20.833 0, 'e' 24.722 0, '\"' 29.167 0"},
+      {u"\\textit{fi To}", "zqa_cmti10 10, zqb_cmti10 10, '-' 0 0, zqa_cmti10 10, 'T' 9.2 0, 'o' 15.589 0"},
+      {u"\\textbf{ff AV}", "zqa_cmbx10 10, zqb_cmbx10 10, ',' 0 0, zqa_cmbx10 10, 'A' 10.542 0, 'V' 17.958 0"},
+      {u"\\textsf{fi -- To}", "cmss10 10, 'f' 0 0, 'i' 3.056 0, '{' 8.778 0, 'T' 17.111 0, 'o' 23.083 0", {"cmss10"}},
+      {u"\\texttt{!`--AV}",
+       "zqa_cmtt10 10, zqb_cmtt10 10, '/' 0 0, zqa_cmtt10 10, '-' 5.25 0, '-' 10.5 0, 'A' 15.75 0, 'V' 21 0"},
       // A formula's characters take the kerns of their font: an ordinary one without scripts before the next of the
       // same font, whatever its role and scripts, as V 1.667 before a comma and a slash 0.556 before N.
       {u"$V,1/N_i$",

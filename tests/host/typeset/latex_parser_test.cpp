@@ -88,6 +88,11 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\left\{\dfrac{\dfrac12}{3}\right.$)", "cmex10 56 62 60 62 58 cmr10 49 rule 50 rule 51 "},
       {"Größe, naïve", "cmr10 71 114 127 111 25 101 44 110 97 127 16 118 101 "},
       {R"(\ss\ae\oe\o\AE\OE\O\i\j\aa\AA)", "cmr10 25 26 27 28 29 30 31 16 17 23 97 23 65 "},
+      // Each face makes the ligatures of its own program, but none across a group or beyond the one character that a
+      // command takes without braces, and sans serif none that its font cannot draw.
+      {R"(office -- --- ``a'' f{}f \textit{ff}\textbf{fl}\textsf{fi--}\texttt{ff?`--})",
+       "cmr10 111 14 99 101 123 124 92 97 34 102 102 cmti10 11 cmbx10 13 cmss10 102 105 123 cmtt10 102 102 15 45 45 "},
+      {R"(\textbf fi\'ff)", "cmbx10 102 cmr10 105 19 102 102 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
        "cmr10 19 101 127 111 18 97 94 111 126 110 24 99 22 97 95 122 21 103 20 115 125 111 23 117 "},
       {R"($\check x\mathring aÿ\boldsymbol{\vec xî}$)",
@@ -129,6 +134,9 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"\\textbf{a\\quad b}\\texttt{\\ }", 5.590 + 11.5 + 6.389 + 5.25, 6.944, 0},
       {"m²", 8.333 + 3.5 + 0.5, 3.629 + 4.511, 0},
       {"$\\rightleftharpoons$", 10, 2.5 + (3.669 + 2) / 2, (3.669 + 2) / 2 - 2.5},
+      // Roman kerns A and V 1.111 closer, and T and o 0.833; the name of a function too, as k and e by 0.278.
+      {"AV To", 7.5 + 7.5 - 1.111 + 3.333 + 7.222 + 5 - 0.833, 6.833, 0},
+      {"$\\ker$", 5.278 - 0.278 + 4.444 + 3.917, 6.944, 0},
       // V leans 2.222 beyond its width, and its font kerns it 1.667 closer to a comma.
       {"$V,$", 5.833 + 2.222 - 1.667 + 2.778, 6.833, 1.944},
   };
