@@ -156,10 +156,7 @@ class MarkupReader {
     if (in_.skip(u"\\")) return readTextCommand(style);
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return interwordSpace(style.face(), style.math);
 
-    if (isTextCharacter(in_.peek())) {
-      const std::u16string_view word = isArgument ? in_.takeCharacter() : in_.takeWhile(isTextCharacter);
-      return setWord(word, style.face(), style.math.size());
-    }
+    if (wordCode(in_.peek(), style.face())) return readWord(style.face(), style.math.size(), isArgument);
     const std::u16string_view character = in_.takeCharacter();
     if (std::optional<Box> letter = textLetter(character.front(), style.face(), style.math.size())) {
       return *std::move(letter);
@@ -169,6 +166,17 @@ class MarkupReader {
       return makeScripts({}, raised, std::nullopt, style.math).box;
     }
     return join({makeSymbol(symbolOf(character), style.math)}, style.math);
+  }
+
+  /// The characters of a word, or only its first as the argument of a macro.
+  Box readWord(Face face, Length size, bool isArgument) {
+    Word word(face, size);
+    while (const std::optional<std::uint8_t> code = wordCode(in_.peek(), face)) {
+      word.add(*code);
+      in_.takeCharacter();
+      if (isArgument) break;
+    }
+    return std::move(word).finish();
   }
 
   Box readTextCommand(TextStyle& style) {

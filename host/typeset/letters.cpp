@@ -88,8 +88,13 @@ Glyph drawable(Glyph glyph) noexcept {
   return glyph;
 }
 
-bool isTextCharacter(char16_t c) noexcept {
-  return c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
+std::optional<std::uint8_t> wordCode(char16_t c, Face face) noexcept {
+  const bool isAscii = c > u' ' && c <= u'z' && std::u16string_view(u"$<>\\^_").find(c) == std::u16string_view::npos;
+  if (isAscii) return static_cast<std::uint8_t>(c);
+  if (const TextLetter* const whole = findTextLetter(c)) return whole->code;
+  const auto* const mark = findBy(kTextPunctuation, &TextPunctuation::character, c);
+  if (mark && (face != Face::Typewriter || mark->isInTypewriter)) return mark->code;
+  return std::nullopt;
 }
 
 std::optional<Box> textLetter(char16_t c, Face face, Length size) {

@@ -15,8 +15,9 @@ constexpr Glyph asciiGlyph(Face face, char16_t c) noexcept { return {face, stati
 /// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it.
 Glyph drawable(Glyph glyph) noexcept;
 
-/// Whether the text faces have `c` at its ASCII code.
-bool isTextCharacter(char16_t c) noexcept;
+/// The code at which `face` has `c` as a character of a word, or null: the ASCII characters that are not markup, the
+/// whole letters, and the dashes and quotes that the face itself has.
+std::optional<std::uint8_t> wordCode(char16_t c, Face face) noexcept;
 
 /// A letter or a mark of punctuation beyond ASCII that the text faces have whole or build from a letter and an
 /// accent, in `face` at `size`.

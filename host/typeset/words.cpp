@@ -1,7 +1,6 @@
 #include "host/typeset/words.hpp"
 
-#include <cstdint>
-#include <optional>
+#include <utility>
 
 #include "host/typeset/letters.hpp"
 
@@ -17,22 +16,31 @@ std::optional<Glyph> ligatureOf(const LigKernStep* step, Face face, Ligatures li
 
 }  // namespace
 
-Box setWord(std::u16string_view characters, Face face, Length size, Ligatures ligatures) {
-  Box word;
-  if (characters.empty()) return word;
-  Glyph left = asciiGlyph(face, characters.front());
-  for (const char16_t next : characters.substr(1)) {
-    const LigKernStep* const step = findLigKern(left, static_cast<std::uint8_t>(next));
-    if (const std::optional<Glyph> ligature = ligatureOf(step, face, ligatures)) {
-      left = *ligature;
-      continue;
-    }
-    word.append(Box::of(drawable(left), size));
-    if (step && !step->ligature) word.width += scaled(step->kern, size);
-    left = asciiGlyph(face, next);
+void Word::add(std::uint8_t code) {
+  const Glyph next{face_, code};
+  if (!last_) {
+    last_ = next;
+    return;
   }
-  word.append(Box::of(drawable(left), size));
-  return word;
+  const LigKernStep* const step = findLigKern(*last_, code);
+  if (const std::optional<Glyph> ligature = ligatureOf(step, face_, ligatures_)) {
+    last_ = ligature;
+    return;
+  }
+  box_.append(Box::of(drawable(*last_), size_));
+  if (step && !step->ligature) box_.width += scaled(step->kern, size_);
+  last_ = next;
+}
+
+Box Word::finish() && {
+  if (last_) box_.append(Box::of(drawable(*last_), size_));
+  return std::move(box_);
+}
+
+Box setWord(std::u16string_view characters, Face face, Length size, Ligatures ligatures) {
+  Word word(face, size, ligatures);
+  for (const char16_t c : characters) word.add(asciiGlyph(face, c).code);
+  return std::move(word).finish();
 }
 
 }  // namespace host::typeset

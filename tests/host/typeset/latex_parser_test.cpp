@@ -93,6 +93,8 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"(office -- --- ``a'' f{}f \textit{ff}\textbf{fl}\textsf{fi--}\texttt{ff?`--})",
        "cmr10 111 14 99 101 123 124 92 97 34 102 102 cmti10 11 cmbx10 13 cmss10 102 105 123 cmtt10 102 102 15 45 45 "},
       {R"(\textbf fi\'ff)", "cmbx10 102 cmr10 105 19 102 102 "},
+      // Typed quotes are characters of the word too, as TeX has them, where the face has them itself.
+      {R"(‘‘a’’ \texttt{‘‘})", "cmr10 92 97 34 cmtt10 96 96 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
        "cmr10 19 101 127 111 18 97 94 111 126 110 24 99 22 97 95 122 21 103 20 115 125 111 23 117 "},
       {R"($\check x\mathring aÿ\boldsymbol{\vec xî}$)",
@@ -137,6 +139,8 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       // Roman kerns A and V 1.111 closer, and T and o 0.833; the name of a function too, as k and e by 0.278.
       {"AV To", 7.5 + 7.5 - 1.111 + 3.333 + 7.222 + 5 - 0.833, 6.833, 0},
       {"$\\ker$", 5.278 - 0.278 + 4.444 + 3.917, 6.944, 0},
+      // Italic kerns n 1.022 closer to a typed ’, after which it adds the lean of the ’.
+      {"\\textit{n’}", 5.622 - 1.022 + 3.067 + 1.242, 6.944, 0},
       // V leans 2.222 beyond its width, and its font kerns it 1.667 closer to a comma.
       {"$V,$", 5.833 + 2.222 - 1.667 + 2.778, 6.833, 1.944},
   };
