@@ -12,8 +12,9 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10, cmmi10,
 /// cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled where a script needs another
 /// size. Delimiters taller than their largest size are built of pieces. Pages name the fonts by these names. Words
-/// of text take the ligatures and kerns of their font, as do "--", "---", "``" and "''", but not the ligatures that
-/// cmss10 draws below code 33; formulas take only the kerns.
+/// of text take the ligatures and kerns of their font, which make "--", "---", "``" and "''" dashes and quotes, but
+/// not the ligatures below code 33 of cmss10, which lacks the second font that draws such codes. Formulas take only
+/// the kerns.
 ///
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
 /// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing
