@@ -1,9 +1,11 @@
 #include <functional>
 #include <latch>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -224,26 +226,56 @@ TEST_F(Execution, CallbackRunsOnTheMachineThatMadeIt) {
   EXPECT_FALSE(run(theirs));
 }
 
-TEST_F(Execution, ReferencesMayBeTakenOnTheCallersMachineWhileAnotherRunsTheCallback) {
+/// A second machine with a callback of its own, which this machine runs and waits for, serving its own requests
+/// meanwhile.
+class AcrossMachines : public Execution {
+ protected:
+  AcrossMachines() {
+    second.run([&] {
+      theirMachine = vrt::Factory::getCurrentLocalVRT();
+      theirs.reset(byName->clone());
+    });
+  }
+
+  /// Queues `work` for this machine, which does it while it waits for the other one.
+  void meanwhile(std::function<void()> work) const {
+    cmddistributor::runOnCmdDistributor(ownMachine, std::move(work), {}, vrt::detail::createID());
+  }
+
   host::VirtualMachine second;
+  std::shared_ptr<vrt::VRT> ownMachine = vrt::Factory::getCurrentLocalVRT();
+  std::shared_ptr<vrt::VRT> theirMachine;
   CallbackPtr theirs;
-  second.run([&] { theirs.reset(byName->clone()); });
-  const auto own = vrt::Factory::getCurrentLocalVRT();
+};
+
+TEST_F(AcrossMachines, ReferencesMayBeTakenOnBothMachinesWhileTheOtherRunsTheCallback) {
   std::latch started(1);
   define([&] {
-    // The caller serves this while it waits, and so takes and drops references as this thread drops that of the run.
-    cmddistributor::runOnCmdDistributor(
-        own,
-        [&] {
-          started.count_down();
-          for (int i = 0; i < 1000; ++i) DestroyVCallback(GetVCallbackReference(theirs.get()));
-        },
-        {}, vrt::detail::createID());
+    // The caller serves this while it waits, and so takes and drops references while this thread does.
+    meanwhile([&] {
+      started.count_down();
+      for (int i = 0; i < 1000; ++i) DestroyVCallback(GetVCallbackReference(theirs.get()));
+    });
     started.wait();
+    for (int i = 0; i < 1000; ++i) DestroyVCallback(GetVCallbackReference(theirs.get()));
   });
   EXPECT_FALSE(run(theirs));
   // A lost update would have freed it by now, or would leak it.
   EXPECT_TRUE(theirs->isExecutable());
+}
+
+TEST_F(AcrossMachines, OwnerMayLetGoWhileTheRunWaitsInTheOtherQueue) {
+  std::latch released(1);
+  // The other machine stays busy until the owner has let go, and so the run is still in its queue then.
+  cmddistributor::runOnCmdDistributor(theirMachine, [&] { released.wait(); }, {}, vrt::detail::createID());
+  meanwhile([&] {
+    theirs.reset();
+    released.count_down();
+  });
+  int runs = 0;
+  define([&] { ++runs; });
+  EXPECT_FALSE(ExecuteVCallback(theirs.get(), source.get(), nullptr));
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(ExecutionWithoutMachine, DoesNotStart) {

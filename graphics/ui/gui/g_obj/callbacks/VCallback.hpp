@@ -22,8 +22,9 @@ class VRT;
 /// A callback in the host language: a text to evaluate in the base workspace, or a function that is called with a
 /// source, an event and any extra arguments. It belongs to the virtual machine that was current when it was made.
 ///
-/// It counts its references, and `delete` drops one: only the last destroys it. The count may change on any thread,
-/// for a run on another machine drops its reference there; nothing else is locked. Whatever makes or converts one
+/// It counts its references, and `delete` drops one: only the last destroys it. A run holds one of its own until it is
+/// over. The count may change on any thread, for what runs on another machine may take references there while the
+/// caller waits and serves requests that do the same; nothing else is locked. Whatever makes or converts one
 /// throws `foundation::core::except::bad_alloc` when the host's memory is exhausted.
 class GUI_API VCallback {
  public:

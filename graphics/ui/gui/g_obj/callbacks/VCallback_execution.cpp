@@ -27,15 +27,16 @@ constexpr int kCallbackErrorMode = 1;
 bool VCallback::execute(vxArray_tag* source, vxArray_tag* event) const {
   const auto machine = machine_.lock();
   if (!machine || !isExecutable()) return false;
+  // The run may well make the owner let go of this callback. So may a request that this thread serves while the run
+  // waits for another machine, before that machine has begun it.
+  referenceCount_.fetch_add(1, std::memory_order_relaxed);
+  const std::unique_ptr<const VCallback> reference(this);
+
   const auto run = [&] { return executeImpl(source, event); };
   return cmddistributor::synchronousFunctorEvalDefaultStreams(machine, std::cref(run));
 }
 
 bool VCallback::executeImpl(vxArray_tag* source, vxArray_tag* event) const {
-  // The run may well make the owner let go of this callback.
-  referenceCount_.fetch_add(1, std::memory_order_relaxed);
-  const std::unique_ptr<const VCallback> reference(this);
-
   const bool failed = text_ ? _execute(source, {}) : executeFunction(source, event);
   inPublishWSEvents();
   return failed;
