@@ -1,3 +1,4 @@
+#include <atomic>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -117,7 +118,7 @@ TEST_F(Execution, EachKindOfErrorHasItsOwnEnding) {
     EXPECT_EQ(session.takeConsoleOutput(), c.console);
     EXPECT_EQ(static_cast<bool>(byText->getInterruptException()), c.interrupted);
     EXPECT_EQ(static_cast<bool>(byText->getDbQuitException()), c.quit);
-    EXPECT_STREQ(byText->getExceptionID(), c.id);
+    EXPECT_STREQ(byText->getExceptionID().get(), c.id);
     expectRestored();
   }
 }
@@ -130,7 +131,7 @@ TEST_F(Execution, TextIsBlamedForAnErrorAndAFunctionKeepsItsID) {
   EXPECT_THAT(log[0].GetStack(), ElementsAre("f"));
   EXPECT_EQ(log[1].GetBuiltinName(), "");
   EXPECT_EQ(log[2].GetMessageText(), u"There is no function named 'unknown'.");
-  EXPECT_STREQ(CallbackPtr(byName->clone())->getExceptionID(), "a:b");
+  EXPECT_STREQ(CallbackPtr(byName->clone())->getExceptionID().get(), "a:b");
 }
 
 TEST_F(Execution, InterruptThatWaitedIsTakenUpAndKept) {
@@ -276,6 +277,53 @@ TEST_F(AcrossMachines, OwnerMayLetGoWhileTheRunWaitsInTheOtherQueue) {
   define([&] { ++runs; });
   EXPECT_FALSE(ExecuteVCallback(theirs.get(), source.get(), nullptr));
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AcrossMachines, OwnerMayCopyAndReadTheErrorsThatTheOtherMachineKeeps) {
+  // The last of these runs ends in an error of the language.
+  constexpr int kRuns = 3000;
+  int calls = 0;
+  define([&] {
+    switch (++calls % 3) {
+      case 0:
+        throw Envelope("a:b", u"Oops", true);
+      case 1:
+        throw Zelquor::qxe::DebugQuitException();
+      default:
+        throw Zelquor::System::InterruptException();
+    }
+  });
+  theirs->setSaveException(true);
+  std::latch reading(1);
+  std::atomic<bool> finished = false;
+  meanwhile([&] {
+    reading.count_down();
+    while (!finished) {
+      const CallbackPtr copy(CopyVCallback(theirs.get()));
+      for (const VCallback* callback : {theirs.get(), copy.get()}) {
+        if (const auto id = callback->getExceptionID()) {
+          EXPECT_STREQ(id.get(), "a:b");
+        }
+      }
+      if (theirs->wasExceptionCaughtAndSaved()) {
+        EXPECT_EQ(theirs->getVException().GetID(), "a:b");
+      }
+      if (const auto quit = theirs->getDbQuitException()) {
+        EXPECT_THROW(boost::rethrow_exception(quit), Zelquor::qxe::DebugQuitException);
+      }
+      if (const auto interrupt = theirs->getInterruptException()) {
+        EXPECT_THROW(boost::rethrow_exception(interrupt), Zelquor::System::InterruptException);
+      }
+    }
+  });
+  second.run([&] {
+    reading.wait();
+    for (int call = 1; call <= kRuns; ++call) EXPECT_EQ(run(theirs), call % 3 != 1);
+    finished = true;
+  });
+  EXPECT_STREQ(theirs->getExceptionID().get(), "a:b");
+  EXPECT_FALSE(theirs->getDbQuitException() || theirs->getInterruptException());
+  EXPECT_EQ(theirs->getVException().GetID(), "a:b");
 }
 
 TEST(ExecutionWithoutMachine, DoesNotStart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "gui/g_obj/callbacks/array_data_type.hpp"
 #include "gui/geometry/base/narrowing.hpp"
@@ -80,7 +81,7 @@ VCallback::VCallback(const vxArray_tag* value) : VCallback() {
 }
 
 VCallback::VCallback(const VCallback& other) : VCallback() {
-  init(other.text_ ? &*other.text_ : nullptr, other.name_.get(), other.handle_.get(), other.exceptionID_.get());
+  init(other.text_ ? &*other.text_ : nullptr, other.name_.get(), other.handle_.get(), other.getExceptionID());
   const kxd::KXType& type = getVORLANArrayDataType();
   saveArgs(other.argumentCount_, [&](int i) { return type.copy(other.arguments_[i]); });
 }
@@ -89,11 +90,12 @@ VCallback::~VCallback() {
   for (vxArray_tag* argument : extraArguments()) getVORLANArrayDataType().destroy(argument);
 }
 
-void VCallback::init(const std::u16string* text, const char* name, const vxArray_tag* handle, const char* exceptionID) {
+void VCallback::init(const std::u16string* text, const char* name, const vxArray_tag* handle,
+                     host::UtPtr<char> exceptionID) {
   if (text) text_ = *text;
   name_ = duplicate(name);
   if (handle) handle_.reset(getVORLANArrayDataType().keep(handle));
-  exceptionID_ = duplicate(exceptionID);
+  exceptionID_ = std::move(exceptionID);
   if (vrt::ProcessSession::session()) machine_ = vrt::Factory::getCurrentLocalVRT();
 }
 
@@ -181,6 +183,36 @@ bool VCallback::isNestedFunction() const {
   const ArrayPtr description(vxFunctionHandleToStruc(vxGetFunctionHandle(handle_.get()), 1));
   const vxArray_tag* const type = vxGetField(description.get(), 0, "type");
   return type && host::textOf(type) == u"nested";
+}
+
+void VCallback::setSaveException(bool save) {
+  const std::lock_guard lock(keptMutex_);
+  saved_.isWanted = save;
+}
+
+bool VCallback::wasExceptionCaughtAndSaved() const {
+  const std::lock_guard lock(keptMutex_);
+  return saved_.isWanted && saved_.wasCaught;
+}
+
+VCallback::Envelope VCallback::getVException() const {
+  const std::lock_guard lock(keptMutex_);
+  return saved_.envelope;
+}
+
+host::UtPtr<char> VCallback::getExceptionID() const {
+  const std::lock_guard lock(keptMutex_);
+  return duplicate(exceptionID_.get());
+}
+
+boost::exception_ptr VCallback::getDbQuitException() const {
+  const std::lock_guard lock(keptMutex_);
+  return debugQuit_;
+}
+
+boost::exception_ptr VCallback::getInterruptException() const {
+  const std::lock_guard lock(keptMutex_);
+  return interrupt_;
 }
 
 vxArray_tag* VCallback::getCallbackObject() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -24,8 +25,9 @@ class VRT;
 ///
 /// It counts its references, and `delete` drops one: only the last destroys it. A run holds one of its own until it is
 /// over. The count may change on any thread, for what runs on another machine may take references there while the
-/// caller waits and serves requests that do the same; nothing else is locked. Whatever makes or converts one
-/// throws `foundation::core::except::bad_alloc` when the host's memory is exhausted.
+/// caller waits and serves requests that do the same. For the same reason what the callback keeps of its runs' errors
+/// is locked; the rest never changes once it is made. Whatever makes or converts one throws
+/// `foundation::core::except::bad_alloc` when the host's memory is exhausted.
 class GUI_API VCallback {
  public:
   using Envelope = Zelquor::VException::VExceptionEnvelope;
@@ -77,16 +79,17 @@ class GUI_API VCallback {
   const vxArray_tag* const* getOptionalArgs() const noexcept { return arguments_.get(); }
 
   /// With `save`, an error is kept for `getVException` instead of being shown.
-  void setSaveException(bool save) noexcept { saved_.isWanted = save; }
+  void setSaveException(bool save);
   /// A later run that succeeds does not change this.
-  bool wasExceptionCaughtAndSaved() const noexcept { return saved_.isWanted && saved_.wasCaught; }
-  const Envelope& getVException() const noexcept { return saved_.envelope; }
+  bool wasExceptionCaughtAndSaved() const;
+  /// A copy, as a run on another machine may replace the kept one at any time.
+  Envelope getVException() const;
 
   /// These three tell of the last run, and are null when it did not end that way. An ID is kept only for an error of
-  /// the host language that was raised in a function.
-  const char* getExceptionID() const noexcept { return exceptionID_.get(); }
-  boost::exception_ptr getDbQuitException() const noexcept { return debugQuit_; }
-  boost::exception_ptr getInterruptException() const noexcept { return interrupt_; }
+  /// the host language that was raised in a function. The ID is a copy, for the same reason as above.
+  [[nodiscard]] host::UtPtr<char> getExceptionID() const;
+  boost::exception_ptr getDbQuitException() const;
+  boost::exception_ptr getInterruptException() const;
 
   /// Adds a reference.
   VCallback* getReference() noexcept {
@@ -119,13 +122,12 @@ class GUI_API VCallback {
   VCallback() = default;
 
   /// Keeps copies of what is not null, and links the callback to the current machine.
-  void init(const std::u16string* text, const char* name, const vxArray_tag* handle, const char* exceptionID);
+  void init(const std::u16string* text, const char* name, const vxArray_tag* handle, host::UtPtr<char> exceptionID);
   void initFunction(const vxArray_tag* nameOrHandle);
   void initFromCells(const vxArray_tag* cells);
   template <class Copy>
   void saveArgs(int count, Copy copyOf);
   std::span<vxArray_tag* const> extraArguments() const noexcept;
-  bool getSaveException() const noexcept { return saved_.isWanted; }
 
   bool executeImpl(vxArray_tag* source, vxArray_tag* event) const;
   bool executeFunction(vxArray_tag* source, vxArray_tag* event) const;
@@ -134,6 +136,8 @@ class GUI_API VCallback {
   void evaluate(vxArray_tag* source, std::span<vxArray_tag* const> call) const;
   void handleLanguageError(Envelope& error) const;
   void processException(const Envelope& envelope) const;
+  /// Keeps the error when the owner wants that, and tells whether it did.
+  bool keepIfWanted(const Envelope& envelope) const;
 
   std::optional<std::u16string> text_;
   host::UtPtr<char> name_;
@@ -143,6 +147,8 @@ class GUI_API VCallback {
   int argumentCount_ = 0;
   mutable std::atomic<int> referenceCount_ = 1;
   std::weak_ptr<vrt::VRT> machine_;
+  /// Guards the four members below. It is never held while the callback runs, nor while anyone is told of an error.
+  mutable std::mutex keptMutex_;
   mutable host::UtPtr<char> exceptionID_;
   mutable SavedException saved_;
   mutable boost::exception_ptr debugQuit_;

@@ -1,4 +1,6 @@
 #include <functional>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "gui/g_obj/callbacks/VCallback.hpp"
@@ -21,6 +23,13 @@ using Zelquor::Dispatcher::AnnotateWithBuiltinName;
 namespace {
 
 constexpr int kCallbackErrorMode = 1;
+
+/// Replaces what a callback keeps of its last run, which its owner may read on another thread meanwhile.
+template <class Member>
+void keep(std::mutex& mutex, Member& member, Member value) {
+  const std::lock_guard lock(mutex);
+  member = std::move(value);
+}
 
 }  // namespace
 
@@ -55,9 +64,12 @@ bool VCallback::executeFunction(vxArray_tag* source, vxArray_tag* event) const {
 
 /// `call` is the function and all its arguments; empty for a text.
 bool VCallback::_execute(vxArray_tag* source, std::span<vxArray_tag* const> call) const {
-  debugQuit_ = {};
-  interrupt_ = {};
-  exceptionID_.reset();
+  {
+    const std::lock_guard lock(keptMutex_);
+    debugQuit_ = {};
+    interrupt_ = {};
+    exceptionID_.reset();
+  }
 
   const ArrayPtr previousObject(getCallbackObject());
   const VStackWatermark watermark;
@@ -78,7 +90,7 @@ bool VCallback::evaluateAndHandleErrors(vxArray_tag* source, std::span<vxArray_t
     evaluate(source, call);
     return false;
   } catch (const Zelquor::System::InterruptException& interrupt) {
-    interrupt_ = boost::current_exception();
+    keep(keptMutex_, interrupt_, boost::current_exception());
     const utInterruptMode asInTheRun(utInterruptMode::On);
     Zelquor::VException::ProcessUnhandledInterrupt(interrupt);
     return true;
@@ -90,7 +102,7 @@ bool VCallback::evaluateAndHandleErrors(vxArray_tag* source, std::span<vxArray_t
     processException(Envelope(error, nullptr, false));
     return true;
   } catch (const Zelquor::qxe::DebugQuitException&) {
-    debugQuit_ = boost::current_exception();
+    keep(keptMutex_, debugQuit_, boost::current_exception());
     return false;
   } catch (const std::exception&) {
     return true;
@@ -119,17 +131,22 @@ void VCallback::handleLanguageError(Envelope& error) const {
     const ArrayPtr stack(Envelope::GetVorlanExecutionStackAsVxArray());
     processException(Envelope(error, stack.get(), false));
   } else {
-    exceptionID_.reset(utStrdup(error.GetID().c_str()));
+    keep(keptMutex_, exceptionID_, host::UtPtr<char>(utStrdup(error.GetID().c_str())));
     processException(error);
   }
 }
 
 void VCallback::processException(const Envelope& envelope) const {
   vq::callbackservices::ErrorLoggingService::notify(envelope);
-  if (getSaveException()) {
-    saved_.envelope = envelope;
-    saved_.wasCaught = true;
-  } else if (svIsFeatureEnabled("SuppressVQCallbackErrors") == 0) {
+  if (!keepIfWanted(envelope) && svIsFeatureEnabled("SuppressVQCallbackErrors") == 0) {
     Zelquor::ErrorRecovery::ProcessUnhandledVException(envelope, u"");
   }
+}
+
+bool VCallback::keepIfWanted(const Envelope& envelope) const {
+  const std::lock_guard lock(keptMutex_);
+  if (!saved_.isWanted) return false;
+  saved_.envelope = envelope;
+  saved_.wasCaught = true;
+  return true;
 }
