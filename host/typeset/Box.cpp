@@ -5,18 +5,97 @@
 #include "host/typeset/Scanner.hpp"
 
 namespace host::typeset {
+namespace {
+
+/// Boxes of so few parts are copied into the box that places them rather than shared, which costs more than copying.
+constexpr std::size_t kMostCopiedParts = 4;
+
+}  // namespace
+
+std::size_t Marks::size() const noexcept {
+  if (const auto* const node = std::get_if<std::shared_ptr<Node>>(&content_)) return (*node)->count;
+  return std::holds_alternative<SizedGlyph>(content_) ? 1 : 0;
+}
+
+const SizedGlyph* Marks::lastGlyph() const noexcept {
+  if (const auto* const node = std::get_if<std::shared_ptr<Node>>(&content_)) {
+    const std::optional<SizedGlyph>& last = (*node)->lastGlyph;
+    return last ? &*last : nullptr;
+  }
+  return std::get_if<SizedGlyph>(&content_);
+}
+
+Marks::Node& Marks::ownNode() {
+  auto* const node = std::get_if<std::shared_ptr<Node>>(&content_);
+  if (node && node->use_count() == 1) return **node;
+
+  auto own = std::make_shared<Node>();
+  if (node) {
+    // Another box holds that node, so it stays as it is, and this box goes on after it.
+    own->count = (*node)->count;
+    own->lastGlyph = (*node)->lastGlyph;
+    own->parts.push_back({0, 0, Placed{*node}});
+  } else if (const auto* const glyph = std::get_if<SizedGlyph>(&content_)) {
+    own->count = 1;
+    own->lastGlyph = *glyph;
+    own->parts.push_back({0, 0, *glyph});
+  }
+  Node& result = *own;
+  content_ = std::move(own);
+  return result;
+}
+
+void Marks::add(const Mark& mark) {
+  const auto* const glyph = std::get_if<SizedGlyph>(&mark.shape);
+  if (glyph && empty() && mark.x == 0 && mark.rise == 0) {
+    content_ = *glyph;
+    return;
+  }
+  Node& node = ownNode();
+  node.parts.push_back({mark.x, mark.rise, mark.shape});
+  ++node.count;
+  node.lastGlyph = glyph ? std::optional(*glyph) : std::nullopt;
+}
+
+void Marks::add(const Marks& other, Length x, Length rise) {
+  if (const auto* const glyph = std::get_if<SizedGlyph>(&other.content_)) {
+    add({x, rise, *glyph});
+    return;
+  }
+  const auto* const shared = std::get_if<std::shared_ptr<Node>>(&other.content_);
+  if (!shared) return;
+  // Held here, it stays as it is even where `other` is this.
+  const std::shared_ptr<const Node> source = *shared;
+  Node& node = ownNode();
+  if (source->parts.size() <= kMostCopiedParts) {
+    for (const Part& part : source->parts) node.parts.push_back({part.x + x, part.rise + rise, part.content});
+  } else {
+    node.parts.push_back({x, rise, Placed{source}});
+  }
+  node.count += source->count;
+  node.lastGlyph = source->lastGlyph;
+}
 
 Box Box::of(Glyph glyph, Length size) {
   const GlyphMetrics& metrics = metricsOf(glyph);
-  return {.width = scaled(metrics.width, size),
+  Box box{.width = scaled(metrics.width, size),
           .height = scaled(std::max(metrics.height, 0), size),
-          .depth = scaled(std::max(metrics.depth, 0), size),
-          .marks = {{0, 0, SizedGlyph{glyph, size}}}};
+          .depth = scaled(std::max(metrics.depth, 0), size)};
+  box.marks.add({0, 0, SizedGlyph{glyph, size}});
+  return box;
 }
 
 Box Box::of(const Rule& rule) {
   if (rule.width <= 0) return {.height = rule.height};
-  return {.width = rule.width, .height = rule.height, .marks = {{0, 0, rule}}};
+  Box box{.width = rule.width, .height = rule.height};
+  box.marks.add({0, 0, rule});
+  return box;
+}
+
+Box Box::of(const ColorChange& change) {
+  Box box;
+  box.marks.add({0, 0, change});
+  return box;
 }
 
 void Box::place(const Box& other, Length x, Length rise) {
@@ -27,7 +106,7 @@ void Box::place(const Box& other, Length x, Length rise) {
   depth = std::max(depth, other.depth - rise);
   if (width >= kLimit || x <= -kLimit || height + depth >= kLimit) throw Fault::TooLarge;
 
-  for (const Mark& mark : other.marks) marks.push_back({mark.x + x, mark.rise + rise, mark.shape});
+  marks.add(other.marks, x, rise);
 }
 
 void Box::append(const Box& other, Length rise) {

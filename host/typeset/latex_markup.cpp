@@ -56,8 +56,7 @@ const Symbol& symbolNamed(std::u16string_view name) {
 
 /// Keeps what follows clear of a last letter that leans.
 void addItalicCorrection(Box& text) {
-  if (text.marks.empty()) return;
-  if (const auto* const last = std::get_if<SizedGlyph>(&text.marks.back().shape)) {
+  if (const SizedGlyph* const last = text.marks.lastGlyph()) {
     text.width += scaled(metricsOf(last->glyph).italicCorrection, last->size);
   }
 }

@@ -50,23 +50,27 @@ class PageWriter {
  public:
   DVI write(const Box& block) && {
     page_.extents = {narrow(-block.height), 0, narrow(block.depth), narrow(block.width)};
-    for (const Mark& mark : block.marks) {
-      const std::int32_t h = narrow(mark.x);
-      const std::int32_t v = narrow(block.height - mark.rise);
-      if (const auto* const character = std::get_if<SizedGlyph>(&mark.shape)) {
-        selectFont({character->glyph.face, character->size});
-        page_.operations.emplace_back(DVI::Character{h, v, character->glyph.code});
-      } else if (const auto* const rule = std::get_if<Rule>(&mark.shape)) {
-        page_.operations.emplace_back(DVI::Rule{h, v, narrow(rule->height), narrow(rule->width)});
-      } else {
-        page_.operations.emplace_back(DVI::Special{special(std::get<ColorChange>(mark.shape))});
-      }
-    }
+    page_.operations.reserve(block.marks.size());
+    block.marks.forEach([this, &block](const Mark& mark) { writeMark(mark, block.height); });
     return std::move(page_);
   }
 
  private:
   using FaceAndSize = std::pair<Face, Length>;
+
+  /// `top` is the height of the block above its first baseline.
+  void writeMark(const Mark& mark, Length top) {
+    const std::int32_t h = narrow(mark.x);
+    const std::int32_t v = narrow(top - mark.rise);
+    if (const auto* const character = std::get_if<SizedGlyph>(&mark.shape)) {
+      selectFont({character->glyph.face, character->size});
+      page_.operations.emplace_back(DVI::Character{h, v, character->glyph.code});
+    } else if (const auto* const rule = std::get_if<Rule>(&mark.shape)) {
+      page_.operations.emplace_back(DVI::Rule{h, v, narrow(rule->height), narrow(rule->width)});
+    } else {
+      page_.operations.emplace_back(DVI::Special{special(std::get<ColorChange>(mark.shape))});
+    }
+  }
 
   void selectFont(const FaceAndSize& font) {
     if (std::exchange(current_, font) == font) return;
