@@ -101,10 +101,14 @@ Box Box::of(const ColorChange& change) {
 void Box::place(const Box& other, Length x, Length rise) {
   // Delimiters grow with what they enclose, so a short formula can double its size at every level.
   constexpr Length kLimit = 16'384 * kPoint;
+  // A thousand lines of a hundred letters, where a plot label holds tens or hundreds of marks. It bounds the time and
+  // the memory of a page, which holds the marks of a box as often as the box is placed.
+  constexpr std::size_t kMostMarks = 100'000;
   width = std::max(width, x + other.width);
   height = std::max(height, other.height + rise);
   depth = std::max(depth, other.depth - rise);
   if (width >= kLimit || x <= -kLimit || height + depth >= kLimit) throw Fault::TooLarge;
+  if (marks.size() + other.marks.size() > kMostMarks) throw Fault::TooLarge;
 
   marks.add(other.marks, x, rise);
 }

@@ -102,7 +102,8 @@ struct Box {
   static Box of(const ColorChange& change);
   static Box space(Length width) { return {.width = width}; }
 
-  /// Adds the marks of `other` and grows to hold it. This and `append` throw Fault::TooLarge at 16,384 points.
+  /// Adds the marks of `other` and grows to hold it. This and `append` throw Fault::TooLarge at 16,384 points and at
+  /// 100,000 marks.
   void place(const Box& other, Length x, Length rise);
 
   /// Adds `other` at the right end, which moves by its width even when that is negative.

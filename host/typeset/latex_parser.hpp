@@ -34,7 +34,8 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 class GUI_HOST_API LaTeXParser {
  public:
   /// Sets the UTF-8 strings as the lines of one page and returns 0. For malformed markup, a character that the fonts
-  /// lack or a page beyond 16,384 points, it returns another number and leaves `*page` alone.
+  /// lack, or a page beyond 16,384 points or of more than 100,000 marks, it returns another number and leaves `*page`
+  /// alone.
   int parse(const unsigned char** strings, int count, DVI** page, HAlign alignment) const;
 
   TexRect getExtents(const DVI& page) const noexcept { return page.extents; }

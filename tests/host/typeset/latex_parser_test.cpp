@@ -247,8 +247,19 @@ TEST(LaTeXParser, RefusesMalformedAndOversizedMarkup) {
       repeated("\\text{$", 100'000),
       repeated("m", 2'000),
       "$" + repeated("\\left(\\frac{", 30) + repeated("}1\\right)", 30) + "$",
+      // Less than 12,400 points tall, but the 80 braces around the fraction are built of more than 300,000 pieces.
+      "$" + repeated("\\left\\{", 40) + repeated("\\left(\\frac{", 11) + "x" + repeated("}1\\right)", 11) +
+          repeated("\\right\\}", 40) + "$",
   };
   for (const std::string& markup : cases) EXPECT_FALSE(typeset({"fine", markup})) << markup.substr(0, 40);
+}
+
+TEST(LaTeXParser, RefusesAPageOfMoreThanAHundredThousandMarks) {
+  const std::vector<std::string> full(1'000, repeated("x", 100));
+  EXPECT_TRUE(typeset(full));
+  std::vector<std::string> beyond = full;
+  beyond.back() += "x";
+  EXPECT_FALSE(typeset(beyond));
 }
 
 }  // namespace
