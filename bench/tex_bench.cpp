@@ -26,6 +26,15 @@ void measure(benchmark::State& state, Interpreter interpreter, const std::u16str
   for (auto _ : state) benchmark::DoNotOptimize(makeHandler()->getLogicalBounds());
 }
 
+/// `depth` fences, each in the one before it after a scripted term, as a LaTeX formula.
+std::u16string nestedFences(std::size_t depth) {
+  std::u16string line = u"$";
+  for (std::size_t i = 0; i < depth; ++i) line += u"\\left(" + scriptedTerms(1);
+  line += u"x";
+  for (std::size_t i = 0; i < depth; ++i) line += u"\\right)";
+  return line += u"$";
+}
+
 void measureTexTerms(benchmark::State& state, std::size_t termCount) {
   measure(state, Interpreter::TeX, scriptedTerms(termCount));
 }
@@ -34,10 +43,18 @@ void measureLatexTerms(benchmark::State& state, std::size_t termCount) {
   measure(state, Interpreter::LaTeX, scriptedTerms(termCount, u"$"));
 }
 
+void measureNestedFences(benchmark::State& state, std::size_t depth) {
+  measure(state, Interpreter::LaTeX, nestedFences(depth));
+}
+
 const bench::Growth kTexGrowth("tex_growth", 6, 2'000, measureTexTerms);
 
 // A page is at most 16,384 points wide, and 600 of these terms take 15,810.
 const bench::Growth kLatexGrowth("latex_growth", 6, 150, measureLatexTerms);
+
+// Every level holds the same marks, so that four times the depth is four times the marks. Markup nests at most 100
+// levels deep, and the larger side is 96.
+const bench::Growth kLatexNesting("latex_nesting", 6, 24, measureNestedFences);
 
 }  // namespace
 }  // namespace gui_objects::font
