@@ -17,6 +17,11 @@ std::size_t Marks::size() const noexcept {
   return std::holds_alternative<SizedGlyph>(content_) ? 1 : 0;
 }
 
+bool Marks::hasInk() const noexcept {
+  if (const auto* const node = std::get_if<std::shared_ptr<Node>>(&content_)) return (*node)->hasInk;
+  return std::holds_alternative<SizedGlyph>(content_);
+}
+
 const SizedGlyph* Marks::lastGlyph() const noexcept {
   if (const auto* const node = std::get_if<std::shared_ptr<Node>>(&content_)) {
     const std::optional<SizedGlyph>& last = (*node)->lastGlyph;
@@ -33,10 +38,12 @@ Marks::Node& Marks::ownNode() {
   if (node) {
     // Another box holds that node, so it stays as it is, and this box goes on after it.
     own->count = (*node)->count;
+    own->hasInk = (*node)->hasInk;
     own->lastGlyph = (*node)->lastGlyph;
     own->parts.push_back({0, 0, Placed{*node}});
   } else if (const auto* const glyph = std::get_if<SizedGlyph>(&content_)) {
     own->count = 1;
+    own->hasInk = true;
     own->lastGlyph = *glyph;
     own->parts.push_back({0, 0, *glyph});
   }
@@ -54,6 +61,8 @@ void Marks::add(const Mark& mark) {
   Node& node = ownNode();
   node.parts.push_back({mark.x, mark.rise, mark.shape});
   ++node.count;
+  if (std::holds_alternative<ColorChange>(mark.shape)) return;
+  node.hasInk = true;
   node.lastGlyph = glyph ? std::optional(*glyph) : std::nullopt;
 }
 
@@ -73,6 +82,8 @@ void Marks::add(const Marks& other, Length x, Length rise) {
     node.parts.push_back({x, rise, Placed{source}});
   }
   node.count += source->count;
+  if (!source->hasInk) return;
+  node.hasInk = true;
   node.lastGlyph = source->lastGlyph;
 }
 

@@ -61,7 +61,10 @@ class Marks {
   std::size_t size() const noexcept;
   bool empty() const noexcept { return std::holds_alternative<std::monostate>(content_); }
 
-  /// The last mark, when it is a glyph.
+  /// Whether there is a glyph or a rule. A change of colour is no ink.
+  bool hasInk() const noexcept;
+
+  /// The glyph that is the last ink, or null where that is a rule or there is none.
   const SizedGlyph* lastGlyph() const noexcept;
 
   /// Calls `visit(const Mark&)` for each mark in order, with its position relative to this box.
@@ -85,6 +88,7 @@ class Marks {
   struct Node {
     boost::container::small_vector<Part, 2> parts;  ///< A box of few parts needs no memory beyond its node.
     std::size_t count = 0;
+    bool hasInk = false;
     std::optional<SizedGlyph> lastGlyph;
   };
 

@@ -129,7 +129,10 @@ std::optional<char16_t> superiorDigit(char16_t c) noexcept {
 Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size) {
   const Glyph glyph = drawable({face, accent.code});
   Box mark = Box::of(glyph, size);
-  if (letter.marks.empty()) return mark;
+  if (!letter.marks.hasInk()) {
+    mark.append(letter);
+    return mark;
+  }
 
   const FaceMetrics& metrics = metricsOf(glyph.face);
   const Length rise = accent.hangsBelow ? 0 : letter.height - scaled(metrics.xHeight, size);

@@ -26,7 +26,8 @@ std::optional<Box> textLetter(char16_t c, Face face, Length size);
 /// The digit that a typed ¹, ² or ³ raises, or null for another character.
 std::optional<char16_t> superiorDigit(char16_t c) noexcept;
 
-/// `letter` under `accent`, as TeX's `\accent` sets it. With nothing beneath it, the accent stands alone.
+/// `letter` under `accent`, as TeX's `\accent` sets it. Without ink beneath it, the accent stands alone, and what
+/// `letter` holds follows.
 Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size);
 
 /// The face of a letter, a digit or a Greek capital of a formula, which is `usual` unless the style has an alphabet

@@ -119,6 +119,14 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"\\[\\sum\\]", "zqa_cmex10 10, 'X' 0 -9.5"},
       {u"\\color{red}x\\textcolor{blue}{y}$\\color[rgb]{0,0.5,1}z$",
        "zqa_cmr10 10, 'x' 0 0, 'y' 5.278 0, zqa_cmmi10 10, 'z' 10.556 0"},
+      // A change of colour is no letter. The italic correction of 2.123 after the f of 3.063 keeps the x clear of its
+      // hook, and an accent over a group without ink stands alone, as over an empty one, before what the group holds:
+      // a colour, or a space of 3.333.
+      {u"\\textit{\\color{red}f}x\\textit{f\\color{red}}x",
+       "zqa_cmti10 10, 'f' 0 0, zqa_cmr10 10, 'x' 5.186 0, zqa_cmti10 10, 'f' 10.464 0, zqa_cmr10 10, 'x' 15.65 0"},
+      {u"\\'{\\color{red}}x\\'{~}x",
+       "zqa_cmr10 10, zqb_cmr10 10, '4' 0 0, zqa_cmr10 10, 'x' 5 0, zqb_cmr10 10, '4' 10.278 0, "
+       "zqa_cmr10 10, 'x' 18.611 0"},
       {u"a\\textbackslash b", "zqa_cmr10 10, 'a' 0 0, zqa_cmsy10 10, 'n' 5 0, zqa_cmr10 10, 'b' 10 0"},
       {u"$\\imath\\jmath\\top\\bot$", "zqa_cmmi10 10, '{' 0 0, '|' 3.225 0, zqa_cmsy10 10, '>' 7.065 0, '?' 14.843 0"},
       {u"$\\iint_D\\iiint$",
