@@ -32,7 +32,7 @@ struct MathStyle {
   Level level = Level::Text;
   bool isCramped = false;             ///< Something lies above, so superscripts stay low.
   std::optional<Face> alphabet = {};  ///< Takes the place of the usual face of letters and digits.
-  bool isBold = false;  ///< Takes every face to its bold one, as `\boldsymbol` does, in place of an alphabet.
+  bool isBold = false;                ///< Takes every face to its bold one, an alphabet's too, as `\boldsymbol` does.
 };
 
 /// One item of a formula.

@@ -63,13 +63,14 @@ void addItalicCorrection(Box& text) {
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   constexpr int kThinSpace = 3;
+  const Face face = weighted(Face::Roman, style);
   Atom atom{.role = Role::Operator, .takesLimits = function.takesLimits && style.isDisplay()};
   std::u16string_view letters = function.letters();
   for (std::size_t space; (space = letters.find(u' ')) != std::u16string_view::npos; letters.remove_prefix(space + 1)) {
-    atom.box.append(setWord(letters.substr(0, space), Face::Roman, style.size(), Ligatures::Off));
+    atom.box.append(setWord(letters.substr(0, space), face, style.size(), Ligatures::Off));
     atom.box.width += style.mu(kThinSpace);
   }
-  atom.box.append(setWord(letters, Face::Roman, style.size(), Ligatures::Off));
+  atom.box.append(setWord(letters, face, style.size(), Ligatures::Off));
   addItalicCorrection(atom.box);
   return atom;
 }
@@ -285,7 +286,6 @@ class MarkupReader {
           std::ranges::find_if(kAlphabetDeclarations, [this](const auto& entry) { return in_.atCommand(entry.name); });
       if (found == std::end(kAlphabetDeclarations)) return false;
       style.alphabet = found->face;
-      style.isBold = false;
     }
     in_.skip(u"\\");
     takeCommandName();
@@ -348,7 +348,7 @@ class MarkupReader {
     const char16_t c = character.front();
     if (std::optional<Atom> accented = makeAccentedLetter(c, style)) return *std::move(accented);
     const auto* const sign = isInOperatorName_ ? findBy(kOperatorNameSigns, &OperatorNameSign::character, c) : nullptr;
-    if (sign) return makeCharacter(sign->role, sign->glyph, style);
+    if (sign) return makeCharacter(sign->role, {weighted(sign->glyph.face, style), sign->glyph.code}, style);
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
@@ -375,7 +375,6 @@ class MarkupReader {
     }
     if (const auto* const alphabet = findByName(kAlphabetCommands, name)) {
       style.alphabet = alphabet->face;
-      style.isBold = false;
       return readArgument(style);
     }
     if (name == u"boldsymbol") {
@@ -393,7 +392,6 @@ class MarkupReader {
   Atom readOperatorName(MathStyle style) {
     const bool takesLimits = in_.skip(u"*") && style.isDisplay();
     style.alphabet = Face::Roman;
-    style.isBold = false;
     const bool wasInOperatorName = std::exchange(isInOperatorName_, true);
     Box name = readArgumentBox(style);
     isInOperatorName_ = wasInOperatorName;

@@ -140,15 +140,14 @@ Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Lengt
 }
 
 Face faceOf(char16_t c, Face usual, const MathStyle& style) noexcept {
-  if (style.isBold) return emboldened(usual);
   const bool holdsOnlyCapitals = style.alphabet == Face::Symbols || style.alphabet == Face::Blackboard;
-  if (holdsOnlyCapitals && !isUpperCase(c)) return usual;
-  return style.alphabet.value_or(usual);
+  return weighted(holdsOnlyCapitals && !isUpperCase(c) ? usual : style.alphabet.value_or(usual), style);
 }
 
+Face weighted(Face face, const MathStyle& style) noexcept { return style.isBold ? emboldened(face) : face; }
+
 Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) noexcept {
-  if (style.isBold) accent.face = emboldened(accent.face);
-  return accent;
+  return {weighted(accent.face, style), accent.code};
 }
 
 std::optional<Atom> makeAccentedLetter(char16_t c, const MathStyle& style) {

@@ -30,9 +30,12 @@ std::optional<char16_t> superiorDigit(char16_t c) noexcept;
 /// `letter` holds follows.
 Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size);
 
-/// The face of a letter, a digit or a Greek capital of a formula, which is `usual` unless the style has an alphabet
-/// that holds it or is bold.
+/// The face of a letter, a digit or a Greek capital of a formula: the style's alphabet where that holds it, else
+/// `usual`, and in a bold formula the bold face of that, as the bold version of LaTeX's alphabets has it.
 Face faceOf(char16_t c, Face usual, const MathStyle& style) noexcept;
+
+/// `face`, or its bold one in a bold formula.
+Face weighted(Face face, const MathStyle& style) noexcept;
 
 /// `accent`, bold in a bold formula.
 Glyph mathAccentGlyph(Glyph accent, const MathStyle& style) noexcept;

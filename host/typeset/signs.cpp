@@ -123,7 +123,11 @@ Atom makeSign(const Symbol& symbol, const MathStyle& style) {
   if (!symbol.glyph) return makeBuiltSign(symbol, style);
   Glyph glyph = *symbol.glyph;
   const bool isGreekCapital = symbol.character >= u'Α' && symbol.character <= u'Ω';
-  if (isGreekCapital || style.isBold) glyph = drawable({faceOf(symbol.character, glyph.face, style), glyph.code});
+  if (isGreekCapital) {
+    glyph = drawable({faceOf(symbol.character, glyph.face, style), glyph.code});
+  } else {
+    glyph.face = weighted(glyph.face, style);
+  }
   if (symbol.role == Role::Operator) return makeLargeOperator(glyph, style);
   return makeCharacter(symbol.role, glyph, style);
 }

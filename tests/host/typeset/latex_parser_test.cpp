@@ -81,6 +81,9 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"(\textsf{\'e\ss\i Å}$\mathsf{\Gamma í}$)", "cmr10 19 cmss10 101 cmr10 25 16 23 cmss10 65 cmr10 0 16 19 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
+      // A bold formula takes the bold faces of its alphabets, of its operator names and of their signs.
+      {R"($\boldsymbol{\mathrm x\mathcal{A}\mathit\Gamma{\rm y}+\sin\operatorname{d.}}$)",
+       "cmbx10 120 cmbsy10 65 cmbxti10 0 cmbx10 121 43 115 105 110 100 cmmib10 58 "},
       {R"($\hookrightarrow\hookleftarrow\smallint\owns\colon$)",
        "cmmi10 44 cmsy10 33 32 cmmi10 45 cmsy10 115 51 cmr10 58 "},
       // The tallest brace but one is built of a top, a middle and a bottom piece, with a repeat on each side of the
