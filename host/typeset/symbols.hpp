@@ -28,9 +28,9 @@ struct NamedLetter {
   char16_t character;
 };
 
-/// A space that both parsers know, in eighteenths of a quad. It is a space of formulas in the LaTeX parser, which
-/// takes the quad of the symbol face, and one of text in the TeX parser, which takes the font's size for its quad and
-/// sets `\ ` as a space of the font.
+/// A space that both parsers know, in eighteenths of a quad. The LaTeX parser takes the quad of the symbol face in
+/// formulas and that of the current face in text, where `\ ` is the face's own space. The TeX parser takes the font's
+/// size for its quad and sets `\ ` as a space of the font.
 struct SpaceCommand {
   std::u16string_view name;
   int eighteenthsOfQuad;
