@@ -240,7 +240,7 @@ class MarkupReader {
       skipBlanks();
       readLimitControls(base);
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
-      atoms.push_back(atScript() ? readScripts(base, style) : std::move(base));
+      atoms.push_back(atScript() ? readScripts(std::move(base), style) : std::move(base));
     }
     if (changesBack) {
       *changesBack = changesBackFrom(colors);
@@ -306,14 +306,17 @@ class MarkupReader {
     return in_.peek() == u'^' || in_.peek() == u'_' || (in_.peek() == u'\'' && !isInOperatorName_);
   }
 
-  Atom readScripts(const Atom& base, const MathStyle& style) {
+  /// The scripts of `base`, between which limit controls may stand.
+  Atom readScripts(Atom base, const MathStyle& style) {
     std::optional<Box> superscript;
     std::optional<Box> subscript;
-    for (; atScript(); skipBlanks()) {
+    while (atScript()) {
       const bool isSubscript = in_.skip(u"_");
       std::optional<Box>& script = isSubscript ? subscript : superscript;
       if (script) throw Fault::BadArgument;
       script = isSubscript ? readArgumentBox(style.subscript()) : readSuperscript(style.superscript());
+      skipBlanks();
+      readLimitControls(base);
     }
     return makeScripts(base, superscript, subscript, style);
   }

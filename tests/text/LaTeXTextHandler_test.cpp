@@ -197,6 +197,10 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"$\\sum\\limits_i\\int\\limits_0^1$",
        "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 4.072 8.783, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
        "14.778 -10.056, '0' 12.833 9.233"},
+      // As in TeX, a limit control may come after a script of the operator too, and the last one decides.
+      {u"$\\sum_i\\limits\\int_0\\nolimits\\limits^1$",
+       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 4.072 8.783, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
+       "14.778 -10.056, '0' 12.833 9.233"},
       // A thin space of 1.667 parts lim and sup.
       {u"$$\\sum\\nolimits_i\\lim\\nolimits_x\\limsup_{n}$$",
        "zqa_cmex10 10, 'X' 0 -9.5, zqa_cmmi10 7, 'i' 14.445 5.85, zqa_cmr10 10, 'l' 19.023 0, 'i' 21.801 0, 'm' 24.578 "
