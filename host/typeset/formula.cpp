@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "host/typeset/Scanner.hpp"
@@ -163,14 +164,19 @@ void demoteSigns(std::vector<Atom>& atoms) {
   demotePrevious();
 }
 
-/// As TeX kerns the characters of a formula, with the kerns of their font and without its ligatures.
-Length kernBetween(const Atom& left, const Atom& right) {
-  const bool isKerned = left.role == Role::Ordinary && left.isCharacter && left.nucleus && right.nucleus &&
-                        right.role < Role::Inner && left.nucleus->glyph.face == right.nucleus->glyph.face &&
-                        left.nucleus->size == right.nucleus->size;
-  if (!isKerned) return 0;
-  const LigKernStep* const step = findLigKern(left.nucleus->glyph, right.nucleus->glyph.code);
-  return step && !step->ligature ? scaled(step->kern, left.nucleus->size) : 0;
+/// What follows the box of `left`, before `right` or at the end: its italic correction, and where TeX takes the two
+/// for characters of one word of their font, the kern of that font without its ligatures. Such a word is an ordinary
+/// character without scripts and the next character of the same font and size, whatever its role and scripts; in a
+/// font of text, which has an interword space, it leaves the italic correction out.
+Length gapAfter(const Atom& left, const Atom* right) {
+  const bool isWordPair = right && left.role == Role::Ordinary && left.isCharacter && left.nucleus && right->nucleus &&
+                          right->role < Role::Inner && left.nucleus->glyph.face == right->nucleus->glyph.face &&
+                          left.nucleus->size == right->nucleus->size;
+  if (!isWordPair) return left.italicCorrection;
+  const Glyph glyph = left.nucleus->glyph;
+  const Length lean = metricsOf(glyph.face).space == 0 ? left.italicCorrection : 0;
+  const LigKernStep* const step = findLigKern(glyph, right->nucleus->glyph.code);
+  return lean + (step && !step->ligature ? scaled(step->kern, left.nucleus->size) : 0);
 }
 
 Length spaceBetween(Role left, Role right, const MathStyle& style) {
@@ -350,16 +356,14 @@ Box join(std::vector<Atom> atoms, const MathStyle& style) {
   demoteSigns(atoms);
   Box box;
   std::optional<Role> previous;
-  const Atom* before = nullptr;
-  for (const Atom& atom : atoms) {
-    if (before) box.width += kernBetween(*before, atom);
-    if (atom.role != Role::Space) {
-      if (previous) box.width += spaceBetween(*previous, atom.role, style);
-      previous = atom.role;
+  for (auto atom = atoms.begin(); atom != atoms.end(); ++atom) {
+    if (atom->role != Role::Space) {
+      if (previous) box.width += spaceBetween(*previous, atom->role, style);
+      previous = atom->role;
     }
-    box.append(atom.box);
-    box.width += atom.italicCorrection;
-    before = &atom;
+    box.append(atom->box);
+    const auto next = std::next(atom);
+    box.width += gapAfter(*atom, next == atoms.end() ? nullptr : &*next);
   }
   return box;
 }

@@ -44,7 +44,8 @@ struct Atom {
   bool isCharacter = false;  ///< Scripts then sit at the same heights, whatever its own.
   bool takesLimits = false;  ///< Scripts go above and below it.
   /// The one character that it is, with scripts or without, but not under an accent. After an ordinary character
-  /// without scripts, the kern of their font goes between it and the next character of the same font and size.
+  /// without scripts, the kern of their font goes between it and the next character of the same font and size, and a
+  /// font of text drops the italic correction there.
   std::optional<SizedGlyph> nucleus = {};
 };
 

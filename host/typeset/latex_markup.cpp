@@ -355,10 +355,7 @@ class MarkupReader {
     if (!isLetter(c) && !isDigit(c)) return makeSymbol(symbolOf(character), style);
 
     const Face face = faceOf(c, isDigit(c) ? Face::Roman : Face::MathItalic, style);
-    Atom atom = makeCharacter(Role::Ordinary, asciiGlyph(face, c), style);
-    const bool isWithinWord = face < Face::MathItalic && (style.alphabet || style.isBold) && isLetter(in_.peek());
-    if (isWithinWord) atom.italicCorrection = 0;
-    return atom;
+    return makeCharacter(Role::Ordinary, asciiGlyph(face, c), style);
   }
 
   Atom readMathCommand(MathStyle style) {

@@ -146,6 +146,10 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"\\textit{n’}", 5.622 - 1.022 + 3.067 + 1.242, 6.944, 0},
       // V leans 2.222 beyond its width, and its font kerns it 1.667 closer to a comma.
       {"$V,$", 5.833 + 2.222 - 1.667 + 2.778, 6.833, 1.944},
+      // A font of text drops the lean of f, 0.778, before the next character of its own, as the parenthesis, but
+      // keeps it before the x of another font.
+      {"$\\mathrm{f}(x)$", 3.056 + 3.889 + 5.715 + 3.889, 7.5, 2.5},
+      {"$\\mathrm fx$", 3.056 + 0.778 + 5.715, 6.944, 0},
   };
   for (const auto& c : cases) {
     const TexRect extents = typeset({c.markup}).value().extents;
