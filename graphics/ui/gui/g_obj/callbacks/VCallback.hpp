@@ -121,7 +121,8 @@ class GUI_API VCallback {
   /// An empty callback. Every other constructor starts with this one, so that the destructor cleans up if it throws.
   VCallback() = default;
 
-  /// Keeps copies of what is not null, and links the callback to the current machine.
+  /// Keeps copies of what is not null, takes the exception ID, which is a copy already, and links the callback to
+  /// the current machine.
   void init(const std::u16string* text, const char* name, const vxArray_tag* handle, host::UtPtr<char> exceptionID);
   void initFunction(const vxArray_tag* nameOrHandle);
   void initFromCells(const vxArray_tag* cells);
