@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,18 @@ struct Mark {
 /// `Marks` costs no more than placing it.
 class Marks {
  public:
+  Marks() = default;
+  Marks(const Marks&) = default;
+  Marks& operator=(const Marks&) = default;
+
+  /// These leave `other` empty. A moved node pointer would be null, which no member expects.
+  Marks(Marks&& other) noexcept : content_(std::exchange(other.content_, {})) {}
+  Marks& operator=(Marks&& other) noexcept {
+    content_ = std::exchange(other.content_, {});
+    return *this;
+  }
+  ~Marks() = default;
+
   void add(const Mark& mark);
 
   /// Adds all of `other`'s, moved by (x, rise).
