@@ -26,11 +26,15 @@ void measure(benchmark::State& state, Interpreter interpreter, const std::u16str
   for (auto _ : state) benchmark::DoNotOptimize(makeHandler()->getLogicalBounds());
 }
 
-/// `depth` fences, each in the one before it after a scripted term, as a LaTeX formula.
+/// `depth` fences, each in the one before it, around display fractions that make them tall enough to be built of
+/// pieces, as a LaTeX formula.
 std::u16string nestedFences(std::size_t depth) {
+  constexpr int kFractions = 8;
   std::u16string line = u"$";
-  for (std::size_t i = 0; i < depth; ++i) line += u"\\left(" + scriptedTerms(1);
+  for (std::size_t i = 0; i < depth; ++i) line += u"\\left(";
+  for (int i = 0; i < kFractions; ++i) line += u"\\dfrac{";
   line += u"x";
+  for (int i = 0; i < kFractions; ++i) line += u"}{y}";
   for (std::size_t i = 0; i < depth; ++i) line += u"\\right)";
   return line += u"$";
 }
@@ -52,9 +56,9 @@ const bench::Growth kTexGrowth("tex_growth", 6, 2'000, measureTexTerms);
 // A page is at most 16,384 points wide, and 600 of these terms take 15,810.
 const bench::Growth kLatexGrowth("latex_growth", 6, 150, measureLatexTerms);
 
-// Every level holds the same marks, so that four times the depth is four times the marks. Markup nests at most 100
-// levels deep, and the larger side is 96.
-const bench::Growth kLatexNesting("latex_nesting", 6, 24, measureNestedFences);
+// Every fence is built of the same 28 pieces, so that four times the depth is four times the marks but for the 17 of
+// the fractions. Markup nests at most 100 levels deep, which leaves room for 83 of these fences.
+const bench::Growth kLatexNesting("latex_nesting", 6, 20, measureNestedFences);
 
 }  // namespace
 }  // namespace gui_objects::font
