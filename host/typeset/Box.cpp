@@ -59,7 +59,7 @@ void Marks::add(const Mark& mark) {
     return;
   }
   Node& node = ownNode();
-  node.parts.push_back({mark.x, mark.rise, mark.shape});
+  node.parts.emplace_back(mark.x, mark.rise, mark.shape);
   ++node.count;
   if (std::holds_alternative<ColorChange>(mark.shape)) return;
   node.hasInk = true;
@@ -77,9 +77,9 @@ void Marks::add(const Marks& other, Length x, Length rise) {
   const std::shared_ptr<const Node> source = *shared;
   Node& node = ownNode();
   if (source->parts.size() <= kMostCopiedParts) {
-    for (const Part& part : source->parts) node.parts.push_back({part.x + x, part.rise + rise, part.content});
+    for (const Part& part : source->parts) node.parts.emplace_back(part.x + x, part.rise + rise, part.content);
   } else {
-    node.parts.push_back({x, rise, Placed{source}});
+    node.parts.emplace_back(x, rise, Placed{source});
   }
   node.count += source->count;
   if (!source->hasInk) return;

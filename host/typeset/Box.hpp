@@ -98,8 +98,15 @@ class Marks {
     std::variant<Shape, Placed> content;
   };
 
+  /// A short word, or another box of few parts, needs no memory beyond its node; a node of more would slow long
+  /// formulas, which hold many nodes. A line grows by doubling, as a `std::vector` does, rather than by boost's
+  /// default of 60%, which reallocates a long line half again as often.
+  using Parts = boost::container::small_vector<
+      Part, 4, void,
+      boost::container::small_vector_options_t<boost::container::growth_factor<boost::container::growth_factor_100>>>;
+
   struct Node {
-    boost::container::small_vector<Part, 2> parts;  ///< A box of few parts needs no memory beyond its node.
+    Parts parts;
     std::size_t count = 0;
     bool hasInk = false;
     std::optional<SizedGlyph> lastGlyph;
