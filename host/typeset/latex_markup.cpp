@@ -62,15 +62,11 @@ void addItalicCorrection(Box& text) {
 }
 
 Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
-  constexpr int kThinSpace = 3;
   const Face face = weighted(Face::Roman, style);
   Atom atom{.role = Role::Operator, .takesLimits = function.takesLimits && style.isDisplay()};
-  std::u16string_view letters = function.letters();
-  for (std::size_t space; (space = letters.find(u' ')) != std::u16string_view::npos; letters.remove_prefix(space + 1)) {
-    atom.box.append(setWord(letters.substr(0, space), face, style.size(), Ligatures::Off));
-    atom.box.width += style.mu(kThinSpace);
-  }
-  atom.box.append(setWord(letters, face, style.size(), Ligatures::Off));
+  function.forEachWord(
+      [&](std::u16string_view word) { atom.box.append(setWord(word, face, style.size(), Ligatures::Off)); },
+      [&] { atom.box.width += style.mu(FunctionCommand::kThinSpace); });
   addItalicCorrection(atom.box);
   return atom;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -41,11 +42,24 @@ inline constexpr SpaceCommand kSpaceCommands[] = {{u"!", -3}, {u",", 3},     {u"
 
 /// An operator name of plain TeX and LaTeX, set upright as its letters, with a thin space where they have a space.
 struct FunctionCommand {
+  static constexpr int kThinSpace = 3;  ///< In eighteenths of a quad.
+
+  std::u16string_view letters() const noexcept { return spelling.empty() ? name : spelling; }
+
+  /// Calls `word` with each word of its letters in turn, and `thinSpace` between two.
+  template <class Word, class ThinSpace>
+  void forEachWord(Word word, ThinSpace thinSpace) const {
+    std::u16string_view rest = letters();
+    for (std::size_t end; (end = rest.find(u' ')) != std::u16string_view::npos; rest.remove_prefix(end + 1)) {
+      word(rest.substr(0, end));
+      thinSpace();
+    }
+    word(rest);
+  }
+
   std::u16string_view name;
   bool takesLimits = false;           ///< In display style, in a formula.
   std::u16string_view spelling = {};  ///< Where it differs from the name.
-
-  std::u16string_view letters() const noexcept { return spelling.empty() ? name : spelling; }
 };
 
 inline constexpr FunctionCommand kFunctionCommands[] = {

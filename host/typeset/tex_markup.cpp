@@ -132,7 +132,7 @@ class MarkupReader {
     } else if (name == u"not") {
       addNegated(state);
     } else if (const auto* const function = findByName(kFunctionCommands, name)) {
-      addOperatorName(function->letters(), state);
+      addOperatorName(*function, state);
     } else if (name == u" ") {
       addText(name, state);
     } else if (const auto* const space = findByName(kSpaceCommands, name)) {
@@ -151,15 +151,10 @@ class MarkupReader {
   }
 
   /// Upright, whatever the shape around it.
-  void addOperatorName(std::u16string_view letters, State state) {
-    constexpr int kThinSpace = 3;
+  void addOperatorName(const FunctionCommand& function, State state) {
     state.style.font.angle = zqtex::TexFontAngle::Normal;
-    for (std::size_t space; (space = letters.find(u' ')) != std::u16string_view::npos;
-         letters.remove_prefix(space + 1)) {
-      addText(letters.substr(0, space), state);
-      addKern(kThinSpace, state);
-    }
-    addText(letters, state);
+    function.forEachWord([&](std::u16string_view word) { addText(word, state); },
+                         [&] { addKern(FunctionCommand::kThinSpace, state); });
   }
 
   /// A quad is as wide as the font is large.
