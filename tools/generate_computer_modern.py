@@ -27,6 +27,8 @@ FONTS = {
     "cmbxti10": "cm",
     "cmtt10": "cm",
     "cmss10": "cm",
+    "cmssbx10": "cm",
+    "cmssi10": "cm",
     "cmmi10": "cm",
     "cmmib10": "cm",
     "cmsy10": "cm",

@@ -16,6 +16,8 @@ enum class Face : std::uint8_t {
   BoldItalic,
   Typewriter,
   SansSerif,
+  BoldSansSerif,
+  SansSerifItalic,
   MathItalic,
   BoldMathItalic,
   Symbols,
@@ -102,8 +104,8 @@ struct MathParameters {
   FontUnits fractionDelimiterSpan;
 };
 
-extern const FaceMetrics kFaces[12];
-extern const LigKernStep kLigKernSteps[540];
+extern const FaceMetrics kFaces[14];
+extern const LigKernStep kLigKernSteps[696];
 extern const ExtensibleRecipe kExtensibleRecipes[28];  ///< In the order of their codes.
 extern const MathParameters kMath;
 
