@@ -1,5 +1,5 @@
 // Any LaTeX text is either refused and left undrawn, or drawn as printable codes of the derived Computer Modern fonts
-// and of the two other faces, which validation reports, with every baseline and rule between its top and its bottom.
+// and of the other faces, which validation reports, with every baseline and rule between its top and its bottom.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,7 +20,9 @@ using namespace gui_objects;
 using namespace gui_objects::font;
 using fuzz::require;
 
-bool isOtherFace(std::string_view name) { return name == "cmss10" || name == "msbm10"; }
+bool isOtherFace(std::string_view name) {
+  return name == "cmss10" || name == "cmssbx10" || name == "cmssi10" || name == "msbm10";
+}
 
 struct CheckingBackEnd final : font::test::NullTextHandlerBackEnd {
   using NullTextHandlerBackEnd::NullTextHandlerBackEnd;

@@ -16,7 +16,7 @@ struct TextFaceCommand {
   bool isDeclaration = false;
   std::optional<bool> bold = {};
   std::optional<bool> italic = {};
-  /// Roman, Typewriter or SansSerif. The last two have one face each, whatever the weight and shape.
+  /// Roman, Typewriter or SansSerif. Typewriter has one face, whatever the weight and shape.
   std::optional<Face> family = {};
   bool turnsItalic = false;  ///< Sets italic text upright and upright text italic.
 };

@@ -23,7 +23,9 @@ namespace {
 using Level = MathStyle::Level;
 
 struct TextStyle {
+  /// Sans serif has no bold italic, and sets it bold, as LaTeX's font definitions substitute.
   Face face() const noexcept {
+    if (family == Face::SansSerif) return bold ? Face::BoldSansSerif : italic ? Face::SansSerifItalic : family;
     if (family != Face::Roman) return family;
     if (bold) return italic ? Face::BoldItalic : Face::Bold;
     return italic ? Face::Italic : Face::Roman;

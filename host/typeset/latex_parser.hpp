@@ -9,12 +9,13 @@ namespace zqlatex {
 
 enum class HAlign : std::int32_t { Left, Center, Right };
 
-/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10, cmmi10,
-/// cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled where a script needs another
-/// size. Delimiters taller than their largest size are built of pieces. Pages name the fonts by these names. Words
-/// of text take the ligatures and kerns of their font, which make "--", "---", "``" and "''" dashes and quotes, but
-/// not the ligatures below code 33 of cmss10, which lacks the second font that draws such codes. Formulas take only
-/// the kerns.
+/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10,
+/// cmssbx10, cmssi10, cmmi10, cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled
+/// where a script needs another size. Bold sans serif italic is set in cmssbx10. Delimiters taller than their largest
+/// size are built of pieces. Pages name the fonts by these names. Words of text take the ligatures and kerns of their
+/// font, which make "--", "---", "``" and "''" dashes and quotes, but not the ligatures below code 33 of the sans
+/// serif fonts, which lack the second font that draws such codes; their other letters and accents below code 33 come
+/// from cmr10, cmbx10 or cmti10. Formulas take only the kerns.
 ///
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
 /// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing

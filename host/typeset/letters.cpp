@@ -15,6 +15,21 @@ constexpr std::uint8_t kDoubleAcute = 125;
 /// The replay draws these codes from a second font, which faces outside Computer Modern lack.
 bool isDrawnFromSecondFont(std::uint8_t code) { return code < 33 || code == 127; }
 
+/// For a sans serif face, which has the layout of Roman but is outside Computer Modern as the replay knows it, the face
+/// of Roman's family with its weight and shape; else null.
+std::optional<Face> romanStandIn(Face face) {
+  switch (face) {
+    case Face::SansSerif:
+      return Face::Roman;
+    case Face::BoldSansSerif:
+      return Face::Bold;
+    case Face::SansSerifItalic:
+      return Face::Italic;
+    default:
+      return std::nullopt;
+  }
+}
+
 Box wholeLetter(const TextLetter& letter, Face face, Length size) {
   return Box::of(drawable({face, letter.code}), size);
 }
@@ -58,6 +73,8 @@ Face emboldened(Face face) {
       return Face::Bold;
     case Face::Italic:
       return Face::BoldItalic;
+    case Face::SansSerif:
+      return Face::BoldSansSerif;
     case Face::MathItalic:
       return Face::BoldMathItalic;
     case Face::Symbols:
@@ -78,13 +95,15 @@ Glyph mathLetter(char16_t c, const MathStyle& style) {
 
 }  // namespace
 
-// The typewriter face has ASCII signs at the codes of two accents, and sans serif, which has the layout of Roman,
-// lacks the second font that draws its lowest codes.
+// The typewriter face has ASCII signs at the codes of two accents, and sans serif lacks the second font that draws its
+// lowest codes.
 Glyph drawable(Glyph glyph) noexcept {
-  const bool isTypewriterSign =
-      glyph.face == Face::Typewriter && (glyph.code == kDotAccent || glyph.code == kDoubleAcute);
-  const bool isBeyondReplay = glyph.face == Face::SansSerif && isDrawnFromSecondFont(glyph.code);
-  if (isTypewriterSign || isBeyondReplay) glyph.face = Face::Roman;
+  if (glyph.face == Face::Typewriter && (glyph.code == kDotAccent || glyph.code == kDoubleAcute)) {
+    glyph.face = Face::Roman;
+  } else if (const std::optional<Face> standIn = romanStandIn(glyph.face);
+             standIn && isDrawnFromSecondFont(glyph.code)) {
+    glyph.face = *standIn;
+  }
   return glyph;
 }
 

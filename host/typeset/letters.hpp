@@ -12,7 +12,8 @@ namespace host::typeset {
 
 constexpr Glyph asciiGlyph(Face face, char16_t c) noexcept { return {face, static_cast<std::uint8_t>(c)}; }
 
-/// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it.
+/// `glyph`, or the same glyph from Roman, metrics and all, where its own face cannot give it; for a sans serif face,
+/// from the face of Roman's family with its weight and shape.
 Glyph drawable(Glyph glyph) noexcept;
 
 /// The code at which `face` has `c` as a character of a word, or null: the ASCII characters that are not markup, the

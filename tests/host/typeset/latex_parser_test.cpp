@@ -80,6 +80,15 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"(\texttt{x}\textsf{x}$\mathtt{x}\mathsf{x}\mathbb{R}x$)",
        "cmtt10 120 cmss10 120 cmtt10 120 cmss10 120 msbm10 82 cmmi10 120 "},
       {R"(\textsf{\'e\ss\i Å}$\mathsf{\Gamma í}$)", "cmr10 19 cmss10 101 cmr10 25 16 23 cmss10 65 cmr10 0 16 19 "},
+      // Sans serif is bold, or else italic, in either order of the commands; it has no bold italic, and sets that bold.
+      // An old declaration starts from Roman.
+      {R"(\textbf{\textsf{Bo}}\textsf{\textbf{a}{\bf b}}{\sf\textbf{\textit{c}}})",
+       "cmssbx10 66 111 97 cmbx10 98 cmssbx10 99 "},
+      {R"(\textsf{\textit{Sa}\emph{x\emph{y}}}\textit{\textsf{z}})", "cmssi10 83 97 120 cmss10 121 cmssi10 122 "},
+      {R"($\boldsymbol{\mathsf{x1}\sf y}\mathsf{x}$)", "cmssbx10 120 49 121 cmss10 120 "},
+      // Their codes below 33 come from the Roman face of their weight and shape.
+      {R"(\textsf{\textbf{\"o\ss}\textit{\'e\i}})",
+       "cmbx10 127 cmssbx10 111 cmbx10 25 cmti10 19 cmssi10 101 cmti10 16 "},
       {R"($\boldsymbol{x\alpha2\Gamma+\nabla}\mathbb{x}$)", "cmmib10 120 11 cmbx10 50 0 43 cmbsy10 114 cmmi10 120 "},
       // A bold formula takes the bold faces of its alphabets, of its operator names and of their signs.
       {R"($\boldsymbol{\mathrm x\mathcal{A}\mathit\Gamma{\rm y}+\sin\operatorname{d.}}$)",
@@ -96,6 +105,7 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"(office -- --- ``a'' f{}f \textit{ff}\textbf{fl}\textsf{fi--}\texttt{ff?`--})",
        "cmr10 111 14 99 101 123 124 92 97 34 102 102 cmti10 11 cmbx10 13 cmss10 102 105 123 cmtt10 102 102 15 45 45 "},
       {R"(\textbf fi\'ff)", "cmbx10 102 cmr10 105 19 102 102 "},
+      {R"(\textsf{\textbf{fi--``}\textit{ff---''}})", "cmssbx10 102 105 123 92 cmssi10 102 102 124 34 "},
       // Typed quotes are characters of the word too, as TeX has them, where the face has them itself.
       {R"(‘‘a’’ \texttt{‘‘})", "cmr10 92 97 34 cmtt10 96 96 "},
       {R"(\'e\"o\`a\^o\~n\c c\=a\.z\u g\v s\H o\r u)",
@@ -150,6 +160,11 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       // keeps it before the x of another font.
       {"$\\mathrm{f}(x)$", 3.056 + 3.889 + 5.715 + 3.889, 7.5, 2.5},
       {"$\\mathrm fx$", 3.056 + 0.778 + 5.715, 6.944, 0},
+      // Bold sans serif has A and V 7.333 wide and kerns them 1.222 closer, a space of 3.667, T 7.333 and o 5.5 wide
+      // with a kern of 0.917, and an em dash of 11.
+      {"\\textbf{\\textsf{AV To---}}", 7.333 + 7.333 - 1.222 + 3.667 + 7.333 - 0.917 + 5.5 + 11, 6.944, 0},
+      // Sans serif italic kerns T, 6.806 wide, 0.833 closer to o, and after the en dash of 5 adds its lean of 0.862.
+      {"\\textsf{\\textit{To--}}", 6.806 - 0.833 + 5 + 5 + 0.862, 6.944, 0},
   };
   for (const auto& c : cases) {
     const TexRect extents = typeset({c.markup}).value().extents;
@@ -179,6 +194,9 @@ TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
       {"Å", 23, 0, 0.67 * (6.944 - 4.306), 7.5},
       {R"(\texttt{\.z})", 95, (5.25 - 2.778) / 2, 0, 5.25},
       {"$é$", 19, 0.556 + (4.656 - 5) / 2, 0, 4.656},
+      // Bold sans serif takes this accent from bold: a ¨ 5.75 wide with an x-height of 4.444, over an o 5.5 wide and
+      // 4.583 high.
+      {R"(\textbf{\textsf{\"o}})", 127, (5.5 - 5.75) / 2, 4.583 - 4.444, 5.5},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({c.markup}).value();
