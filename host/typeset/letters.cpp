@@ -144,7 +144,8 @@ std::optional<char16_t> superiorDigit(char16_t c) noexcept {
 }
 
 // Centred on the letter, raised by as much as the letter stands above the x-height, and moved along the slant by as
-// much.
+// much. Where the accent comes from a face of another slant, TeX moves it by the letter's slant over the letter's
+// height less the accent's own slant over its x-height.
 Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Length size) {
   const Glyph glyph = drawable({face, accent.code});
   Box mark = Box::of(glyph, size);
@@ -154,8 +155,12 @@ Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Lengt
   }
 
   const FaceMetrics& metrics = metricsOf(glyph.face);
-  const Length rise = accent.hangsBelow ? 0 : letter.height - scaled(metrics.xHeight, size);
-  return overlaid(letter, mark, (letter.width - mark.width) / 2 + scaled(metrics.slant, rise), rise);
+  const SizedGlyph* const base = letter.marks.lastGlyph();
+  const FontUnits baseSlant = metricsOf(base ? base->glyph.face : face).slant;
+  const Length xHeight = scaled(metrics.xHeight, size);
+  const Length rise = accent.hangsBelow ? 0 : letter.height - xHeight;
+  const Length lean = accent.hangsBelow ? 0 : scaled(baseSlant, rise) + scaled(baseSlant - metrics.slant, xHeight);
+  return overlaid(letter, mark, (letter.width - mark.width) / 2 + lean, rise);
 }
 
 Face faceOf(char16_t c, Face usual, const MathStyle& style) noexcept {

@@ -194,9 +194,13 @@ TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
       {"Å", 23, 0, 0.67 * (6.944 - 4.306), 7.5},
       {R"(\texttt{\.z})", 95, (5.25 - 2.778) / 2, 0, 5.25},
       {"$é$", 19, 0.556 + (4.656 - 5) / 2, 0, 4.656},
-      // Bold sans serif takes this accent from bold: a ¨ 5.75 wide with an x-height of 4.444, over an o 5.5 wide and
-      // 4.583 high.
+      // The sans serif faces take these accents from Roman's family: a ¨ of bold, 5.75 wide with an x-height of 4.444,
+      // over a bold sans o 5.5 wide and 4.583 high; an ´ of italic, 5.111 wide with a slant of 0.25 and an x-height of
+      // 4.306, over a sans italic e 4.444 wide and high with a slant of 0.2126 and a lean of 0.678. As TeX has it, the
+      // accent moves by the letter's slant over the letter's height, less its own slant over its own x-height.
       {R"(\textbf{\textsf{\"o}})", 127, (5.5 - 5.75) / 2, 4.583 - 4.444, 5.5},
+      {R"(\textsf{\textit{\'e}})", 19, (4.444 - 5.111) / 2 + 0.2126 * 4.444 - 0.25 * 4.306, 4.444 - 4.306,
+       4.444 + 0.678},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({c.markup}).value();
