@@ -180,7 +180,8 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
       {u"\\textit{fi To}", "zqa_cmti10 10, zqb_cmti10 10, '-' 0 0, zqa_cmti10 10, 'T' 9.2 0, 'o' 15.589 0"},
       {u"\\textbf{ff AV}", "zqa_cmbx10 10, zqb_cmbx10 10, ',' 0 0, zqa_cmbx10 10, 'A' 10.542 0, 'V' 17.958 0"},
       {u"\\textsf{fi -- To}", "cmss10 10, 'f' 0 0, 'i' 3.056 0, '{' 8.778 0, 'T' 17.111 0, 'o' 23.083 0", {"cmss10"}},
-      // Bold sans serif kerns A, 7.333 wide, 1.222 closer to V; the sans serif italic after it makes no fi either.
+      // Bold sans serif kerns A and V, each 7.333 wide, 1.222 closer; the sans serif italic after it makes no fi
+      // either, and its f is 3.056 wide.
       {u"\\textsf{\\textbf{AV}\\textit{fi}}",
        "cmssbx10 10, 'A' 0 0, 'V' 6.111 0, cmssi10 10, 'f' 13.445 0, 'i' 16.5 0",
        {"cmssbx10", "cmssi10"}},

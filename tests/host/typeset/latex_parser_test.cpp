@@ -163,7 +163,8 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       // Bold sans serif has A and V 7.333 wide and kerns them 1.222 closer, a space of 3.667, T 7.333 and o 5.5 wide
       // with a kern of 0.917, and an em dash of 11.
       {"\\textbf{\\textsf{AV To---}}", 7.333 + 7.333 - 1.222 + 3.667 + 7.333 - 0.917 + 5.5 + 11, 6.944, 0},
-      // Sans serif italic kerns T, 6.806 wide, 0.833 closer to o, and after the en dash of 5 adds its lean of 0.862.
+      // Sans serif italic kerns T, 6.806 wide, 0.833 closer to o, 5 wide, and after the en dash of 5 adds its lean of
+      // 0.862.
       {"\\textsf{\\textit{To--}}", 6.806 - 0.833 + 5 + 5 + 0.862, 6.944, 0},
   };
   for (const auto& c : cases) {
@@ -201,6 +202,9 @@ TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
       {R"(\textbf{\textsf{\"o}})", 127, (5.5 - 5.75) / 2, 4.583 - 4.444, 5.5},
       {R"(\textsf{\textit{\'e}})", 19, (4.444 - 5.111) / 2 + 0.2126 * 4.444 - 0.25 * 4.306, 4.444 - 4.306,
        4.444 + 0.678},
+      // The same rule holds between Roman's faces: an upright ´ over an italic e 4.6 wide and 4.306 high moves by the
+      // e's slant of 0.25 over its height.
+      {R"(\'{\it e})", 19, (4.6 - 5) / 2 + 0.25 * 4.306, 0, 4.6},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({c.markup}).value();
