@@ -72,7 +72,8 @@ SLANT, SPACE, X_HEIGHT, QUAD = 1, 2, 5, 6
 HAS_KERNS, HAS_LARGER, IS_EXTENSIBLE = 1, 2, 3
 
 # In an instruction of a ligature and kern program: a skip from `LAST_STEP` on ends the program, and one beyond it
-# is not carried out; a skip of `BOUNDARY` in the first or last instruction of all speaks of a boundary character.
+# is not carried out; as the first of a character's program, such an instruction names the step where the program
+# really starts. A skip of `BOUNDARY` in the first or last instruction of all speaks of a boundary character.
 # An operation from `KERN` on is a kern, and `REPLACES_BOTH` the one ligature that these fonts have.
 LAST_STEP, BOUNDARY, KERN, REPLACES_BOTH = 128, 255, 128, 0
 NO_PROGRAM = -1
@@ -107,8 +108,8 @@ class Font:
         program = self.kern_program
         if program and BOUNDARY in (program[0][0], program[-1][0]):
             raise ValueError(f"{self.name} has a boundary character")
-        for _, _, operation, _ in program:
-            if operation < KERN and operation != REPLACES_BOTH:
+        for skip, _, operation, _ in program:
+            if skip <= LAST_STEP and operation < KERN and operation != REPLACES_BOTH:
                 raise ValueError(f"{self.name} has a ligature that keeps a character or passes over one")
 
     def program_start(self, code):
@@ -120,20 +121,23 @@ class Font:
         return 256 * operation + operand if skip > LAST_STEP else remainder
 
     def program_steps(self):
-        """The fields of `LigKernStep`, for each instruction of the program."""
+        """The fields of `LigKernStep`, for each instruction of the program; one that is not carried out has neither
+        ligature nor kern."""
         for skip, code, operation, operand in self.kern_program:
-            if operation >= KERN:
+            if skip > LAST_STEP:
+                yield (skip, code, "{}", 0)
+            elif operation >= KERN:
                 yield (skip, code, "{}", self.kerns[256 * (operation - KERN) + operand])
             else:
                 yield (skip, code, operand, 0)
 
     def kern(self, code, following):
-        """The kern before the code `following`, by the program of `code`."""
+        """The kern before the code `following`, by the first step of the program of `code` that names it."""
         step = self.program_start(code)
         while step != NO_PROGRAM:
             skip, next_code, operation, operand = self.kern_program[step]
-            if next_code == following and skip <= LAST_STEP and operation >= KERN:
-                return self.kerns[256 * (operation - KERN) + operand]
+            if next_code == following and skip <= LAST_STEP:
+                return self.kerns[256 * (operation - KERN) + operand] if operation >= KERN else 0
             step = step + skip + 1 if skip < LAST_STEP else NO_PROGRAM
         return 0
 

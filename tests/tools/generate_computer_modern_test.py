@@ -1,0 +1,69 @@
+"""How the generator of the Computer Modern table reads a font's ligature and kern program, and which it refuses."""
+
+import pathlib
+import struct
+import sys
+import unittest
+
+TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
+sys.path.insert(0, str(TOOLS))
+
+import generate_computer_modern as generator  # noqa: E402
+
+A, B, C, D = 65, 66, 67, 68
+KERN, LIGATURE, LAST = 128, 0, 128
+KERNS = (-11, -22)
+
+
+def tfm(program, starts=None, present=(A, B, C)):
+    """A TFM file of the codes 0 to 127 where only `present` exist, each 1/2 em wide and without height or depth.
+    `starts` gives where the program of a code begins (by default, that of A at step 0); `program` holds its steps as
+    (skip, next, operation, remainder), and the kerns are `KERNS`."""
+    starts = {A: 0} if starts is None else starts
+    characters = [
+        (int(code in present), 0, generator.HAS_KERNS if code in starts else 0, starts.get(code, 0))
+        for code in range(128)
+    ]
+    header, widths, others, parameters = (0, 10 << 20), (0, 1 << 19), (0,), (0,) * 22
+    counts = (len(widths), 1, 1, 1, len(program), len(KERNS), 0, len(parameters))
+    words = 6 + len(header) + len(characters) + sum(counts)
+
+    def lengths(values):
+        return struct.pack(f">{len(values)}i", *values)
+
+    def records(values):
+        return bytes(byte for record in values for byte in record)
+
+    return b"".join(
+        [
+            struct.pack(">12H", words, len(header), 0, 127, *counts),
+            lengths(header),
+            records(characters),
+            lengths(widths) + lengths(others) * 3,
+            records(program),
+            lengths(KERNS),
+            lengths(parameters),
+        ]
+    )
+
+
+class LigKernProgram(unittest.TestCase):
+    def test_a_first_step_that_jumps_is_never_carried_out(self):
+        # The jump leads to step 258, whose address needs an operation byte of 1: read as an operation, that byte
+        # would be a ligature that keeps a character.
+        ends = [(LAST, C, LIGATURE, B)] * 257
+        font = generator.Font("cmmi10", tfm([(129, 0, 1, 2)] + ends + [(LAST, B, KERN, 1)]))
+        self.assertEqual(font.program_start(A), 258)
+        self.assertEqual(font.kern(A, B), KERNS[1])
+        self.assertEqual(next(font.program_steps()), (129, 0, "{}", 0))
+
+    def test_the_kern_for_a_next_code_is_that_of_the_first_step_naming_it(self):
+        program = [(0, B, LIGATURE, C), (0, C, KERN, 0), (LAST, B, KERN, 1)]
+        font = generator.Font("cmmi10", tfm(program))
+        for following, kern in [(B, 0), (C, KERNS[0]), (D, 0)]:
+            with self.subTest(following=following):
+                self.assertEqual(font.kern(A, following), kern)
+
+
+if __name__ == "__main__":
+    unittest.main()
