@@ -79,6 +79,10 @@ LAST_STEP, BOUNDARY, KERN, REPLACES_BOTH = 128, 255, 128, 0
 NO_PROGRAM = -1
 
 
+class UnfitFont(Exception):
+    """A TFM file that TeX would not load, or one that holds what the typesetter does not apply."""
+
+
 class Font:
     """One TFM file. Lengths stay as the file has them, in 2^-20 of the font's size."""
 
@@ -87,7 +91,7 @@ class Font:
         stream = io.BytesIO(data)
         _, header, first, last, *counts = struct.unpack(">12H", stream.read(24))
         if (first, last) != (0, 127):
-            raise ValueError(f"{name} does not hold the codes 0 to 127")
+            raise UnfitFont(f"{name} does not hold the codes 0 to 127")
 
         def records(count):
             return [tuple(stream.read(4)) for _ in range(count)]
@@ -104,13 +108,39 @@ class Font:
         self.check_program()
 
     def check_program(self):
-        """Refuses what TFM files may hold but the typesetter does not apply, because these fonts have none of it."""
-        program = self.kern_program
+        """Refuses a program that TeX would not load, because it leads outside the font's own steps or names a
+        character or kern that the font lacks. Refuses as well what TFM files may hold but the typesetter does not
+        apply, because these fonts have none of it."""
+        program, name = self.kern_program, self.name
+
+        def within(step, what):
+            if step >= len(program):
+                raise UnfitFont(f"{name}: {what} step {step}, but the font has {len(program)} steps")
+
+        def exists(code, what):
+            if code >= len(self.characters) or self.characters[code][0] == 0:
+                raise UnfitFont(f"{name}: {what} {code}, which the font lacks")
+
         if program and BOUNDARY in (program[0][0], program[-1][0]):
-            raise ValueError(f"{self.name} has a boundary character")
-        for skip, _, operation, _ in program:
-            if skip <= LAST_STEP and operation < KERN and operation != REPLACES_BOTH:
-                raise ValueError(f"{self.name} has a ligature that keeps a character or passes over one")
+            raise UnfitFont(f"{name} has a boundary character")
+        for code, (_, _, italic_tag, remainder) in enumerate(self.characters):
+            if italic_tag & 3 == HAS_KERNS:
+                within(remainder, f"the program of code {code} starts at")
+        for step, (skip, next_code, operation, operand) in enumerate(program):
+            if skip > LAST_STEP:
+                within(256 * operation + operand, f"step {step} jumps to")
+                continue
+            exists(next_code, f"step {step} names the next code")
+            if operation >= KERN:
+                index = 256 * (operation - KERN) + operand
+                if index >= len(self.kerns):
+                    raise UnfitFont(f"{name}: step {step} names kern {index}, but the font has {len(self.kerns)} kerns")
+            elif operation == REPLACES_BOTH:
+                exists(operand, f"step {step} makes the ligature")
+            else:
+                raise UnfitFont(f"{name} has a ligature that keeps a character or passes over one")
+            if skip < LAST_STEP:
+                within(step + skip + 1, f"step {step} leads on to")
 
     def program_start(self, code):
         """Where the ligature and kern program of `code` starts, or `NO_PROGRAM`."""
@@ -225,7 +255,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("package", help="the .deb file of texlive-base")
     package = parser.parse_args().package
-    print(source(read_fonts(package), package))
+    try:
+        fonts = read_fonts(package)
+    except UnfitFont as error:
+        parser.exit(1, f"{parser.prog}: {error}\n")
+    print(source(fonts, package))
 
 
 if __name__ == "__main__":

@@ -2,10 +2,13 @@
 
 import pathlib
 import struct
+import subprocess
 import sys
+import tempfile
 import unittest
 
 TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
+GENERATOR = TOOLS / "generate_computer_modern.py"
 sys.path.insert(0, str(TOOLS))
 
 import generate_computer_modern as generator  # noqa: E402
@@ -47,7 +50,48 @@ def tfm(program, starts=None, present=(A, B, C)):
     )
 
 
+# A followed by B is kerned by the first kern; A followed by C becomes B.
+SOUND = [(0, B, KERN, 0), (LAST, C, LIGATURE, B)]
+
+
+def generate(data):
+    """Runs the generator on a package in which every font that it reads is `data`."""
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder, "root")
+        (root / "DEBIAN").mkdir(parents=True)
+        (root / "DEBIAN/control").write_text(
+            "Package: fonts\nVersion: 1\nArchitecture: all\nMaintainer: none <none@invalid>\nDescription: fonts\n"
+        )
+        for name, subfolder in generator.FONTS.items():
+            path = root / generator.TFM_FOLDER / subfolder / f"{name}.tfm"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+        package = pathlib.Path(folder, "fonts.deb")
+        subprocess.run(["dpkg-deb", "--root-owner-group", "--build", root, package], check=True, capture_output=True)
+        return subprocess.run([sys.executable, "-B", GENERATOR, package], capture_output=True, text=True)
+
+
 class LigKernProgram(unittest.TestCase):
+    def test_refuses_a_program_that_leads_outside_the_font_or_names_what_it_lacks(self):
+        self.assertEqual(generate(tfm(SOUND)).returncode, 0)
+        cases = [
+            (tfm(SOUND, starts={A: 2}), "the program of code 65 starts at step 2, but the font has 2 steps"),
+            (tfm([(129, 0, 0, 3)] + SOUND), "step 0 jumps to step 3, but the font has 3 steps"),
+            (tfm([(1, B, KERN, 0), SOUND[1]]), "step 0 leads on to step 2, but the font has 2 steps"),
+            (tfm([SOUND[0], (0, C, LIGATURE, B)]), "step 1 leads on to step 2, but the font has 2 steps"),
+            (tfm([(0, D, KERN, 0), SOUND[1]]), "step 0 names the next code 68, which the font lacks"),
+            (tfm([(0, 200, KERN, 0), SOUND[1]]), "step 0 names the next code 200, which the font lacks"),
+            (tfm([SOUND[0], (LAST, C, LIGATURE, D)]), "step 1 makes the ligature 68, which the font lacks"),
+            (tfm([(0, B, KERN + 1, 0), SOUND[1]]), "step 0 names kern 256, but the font has 2 kerns"),
+            (tfm([SOUND[0], (LAST, C, 1, B)]), "has a ligature that keeps a character or passes over one"),
+        ]
+        for data, message in cases:
+            with self.subTest(message):
+                run = generate(data)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertEqual(run.stdout, "")
+                self.assertIn(message, run.stderr)
+
     def test_a_first_step_that_jumps_is_never_carried_out(self):
         # The jump leads to step 258, whose address needs an operation byte of 1: read as an operation, that byte
         # would be a ligature that keeps a character.
