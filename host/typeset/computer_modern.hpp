@@ -112,7 +112,8 @@ extern const MathParameters kMath;
 inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }
 inline const GlyphMetrics& metricsOf(Glyph glyph) noexcept { return metricsOf(glyph.face).glyphs[glyph.code]; }
 
-/// What `left`'s program does where the code `next` of its face follows it, or null for nothing.
+/// What `left`'s program does where the code `next` of its face follows it, or null for nothing. The generator refuses
+/// a font whose program leads outside its own steps, so the walk needs no bound.
 inline const LigKernStep* findLigKern(Glyph left, std::uint8_t next) noexcept {
   const std::int16_t start = metricsOf(left).ligKernStart;
   if (start == kNoLigKern) return nullptr;

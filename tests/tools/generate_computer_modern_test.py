@@ -27,6 +27,7 @@ def tfm(program, starts=None, present=(A, B, C)):
         (int(code in present), 0, generator.HAS_KERNS if code in starts else 0, starts.get(code, 0))
         for code in range(128)
     ]
+    # As many parameters as the math parameters of a symbol font take.
     header, widths, others, parameters = (0, 10 << 20), (0, 1 << 19), (0,), (0,) * 22
     counts = (len(widths), 1, 1, 1, len(program), len(KERNS), 0, len(parameters))
     words = 6 + len(header) + len(characters) + sum(counts)
