@@ -1,6 +1,7 @@
 """How the generator of the Computer Modern table reads a font's ligature and kern program, and which it refuses."""
 
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -27,9 +28,8 @@ def tfm(program, starts=None, present=(A, B, C)):
         (int(code in present), 0, generator.HAS_KERNS if code in starts else 0, starts.get(code, 0))
         for code in range(128)
     ]
-    # As many parameters as the math parameters of a symbol font take.
-    header, widths, others, parameters = (0, 10 << 20), (0, 1 << 19), (0,), (0,) * 22
-    counts = (len(widths), 1, 1, 1, len(program), len(KERNS), 0, len(parameters))
+    header, widths, others = (0, 10 << 20), (0, 1 << 19), (0,)
+    counts = (len(widths), 1, 1, 1, len(program), len(KERNS), 0, 0)
     words = 6 + len(header) + len(characters) + sum(counts)
 
     def lengths(values):
@@ -46,7 +46,6 @@ def tfm(program, starts=None, present=(A, B, C)):
             lengths(widths) + lengths(others) * 3,
             records(program),
             lengths(KERNS),
-            lengths(parameters),
         ]
     )
 
@@ -74,7 +73,7 @@ def generate(data):
 
 class LigKernProgram(unittest.TestCase):
     def test_refuses_a_program_that_leads_outside_the_font_or_names_what_it_lacks(self):
-        self.assertEqual(generate(tfm(SOUND)).returncode, 0)
+        generator.Font("cmr10", tfm(SOUND))
         cases = [
             (tfm(SOUND, starts={A: 2}), "the program of code 65 starts at step 2, but the font has 2 steps"),
             (tfm([(129, 0, 0, 3)] + SOUND), "step 0 jumps to step 3, but the font has 3 steps"),
@@ -87,11 +86,14 @@ class LigKernProgram(unittest.TestCase):
             (tfm([SOUND[0], (LAST, C, 1, B)]), "has a ligature that keeps a character or passes over one"),
         ]
         for data, message in cases:
-            with self.subTest(message):
-                run = generate(data)
-                self.assertNotEqual(run.returncode, 0)
-                self.assertEqual(run.stdout, "")
-                self.assertIn(message, run.stderr)
+            with self.subTest(message), self.assertRaisesRegex(generator.UnfitFont, re.escape(message)):
+                generator.Font("cmr10", data)
+
+    def test_an_unfit_font_ends_the_generator_with_one_line_and_no_table(self):
+        run = generate(tfm([(0, D, KERN, 0), SOUND[1]]))
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stdout, "")
+        self.assertRegex(run.stderr, r"\A[^\n]*step 0 names the next code 68, which the font lacks\n\Z")
 
     def test_a_first_step_that_jumps_is_never_carried_out(self):
         # The jump leads to step 258, whose address needs an operation byte of 1: read as an operation, that byte
