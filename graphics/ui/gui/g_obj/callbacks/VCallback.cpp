@@ -81,7 +81,9 @@ VCallback::VCallback(const vxArray_tag* value) : VCallback() {
 }
 
 VCallback::VCallback(const VCallback& other) : VCallback() {
-  init(other.text_ ? &*other.text_ : nullptr, other.name_.get(), other.handle_.get(), other.getExceptionID());
+  init(other.text_ ? &*other.text_ : nullptr, other.name_.get(), other.handle_.get(), nullptr);
+  // After the name and the handle, which is the order of a copy's requests for the host's memory.
+  exceptionID_ = other.getExceptionID();
   const kxd::KXType& type = getVORLANArrayDataType();
   saveArgs(other.argumentCount_, [&](int i) { return type.copy(other.arguments_[i]); });
 }
