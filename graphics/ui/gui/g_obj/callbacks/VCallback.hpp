@@ -28,6 +28,10 @@ class VRT;
 /// caller waits and serves requests that do the same. For the same reason what the callback keeps of its runs' errors
 /// is locked; the rest never changes once it is made. Whatever makes or converts one throws
 /// `foundation::core::except::bad_alloc` when the host's memory is exhausted.
+///
+/// Of its accessors, `getFunctionPtr`, `getNumberOfOptionalArgs`, `getOptionalArgs` and `getReference` are `noexcept`.
+/// Those of what it keeps of its runs are not: they take the lock, which may throw `std::system_error`, and the two
+/// that give a copy, `getVException` and `getExceptionID`, throw when memory is exhausted.
 class GUI_API VCallback {
  public:
   using Envelope = Zelquor::VException::VExceptionEnvelope;
@@ -48,6 +52,8 @@ class GUI_API VCallback {
   [[nodiscard]] virtual VCallback* clone() const;
 
   /// Runs it on the interpreter thread of its machine, with `source` as the current callback object, and waits.
+  /// `source` and `event` are read on that machine while the caller, waiting, serves requests, so both must stay
+  /// alive until the call returns.
   /// True means that it ended in an error or an interrupt, which has been dealt with. False means that it completed,
   /// was left through the debugger, or could not start, being empty or without a machine.
   ///
@@ -82,11 +88,13 @@ class GUI_API VCallback {
   void setSaveException(bool save);
   /// A later run that succeeds does not change this.
   bool wasExceptionCaughtAndSaved() const;
-  /// A copy, as a run on another machine may replace the kept one at any time.
+  /// A copy, as a run on another machine may replace the kept one at any time, and so it throws `std::bad_alloc`
+  /// when memory is exhausted.
   Envelope getVException() const;
 
   /// These three tell of the last run, and are null when it did not end that way. An ID is kept only for an error of
-  /// the host language that was raised in a function. The ID is a copy, for the same reason as above.
+  /// the host language that was raised in a function. The ID is a copy, for the same reason as above, and so it
+  /// throws `foundation::core::except::bad_alloc` when the host's memory is exhausted.
   [[nodiscard]] host::UtPtr<char> getExceptionID() const;
   boost::exception_ptr getDbQuitException() const;
   boost::exception_ptr getInterruptException() const;
@@ -173,7 +181,8 @@ GUI_API void DestroyVCallback(VCallback* callback) noexcept;
 GUI_API bool CompareVCallback(const VCallback* a, const VCallback* b);
 /// False for null.
 GUI_API bool IsVCallbackExecutable(const VCallback* callback);
-/// `VCallback::execute` of a callback that is not null.
+/// `VCallback::execute` of a callback that is not null. `source` and `event` are read on the callback's machine while
+/// the caller, waiting, serves requests, so both must stay alive until the call returns.
 GUI_API bool ExecuteVCallback(const VCallback* callback, vxArray_tag* source, vxArray_tag* event);
 
 /// Give the current machine the functions behind `VCallback::getCallbackObject` and `VCallback::setCallbackObject`.
