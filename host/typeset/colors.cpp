@@ -5,11 +5,6 @@
 namespace host::typeset {
 namespace {
 
-struct NamedColor {
-  std::u16string_view name;
-  Rgb rgb;
-};
-
 /// The base colours of LaTeX's xcolor package, and two more that plot labels use.
 constexpr NamedColor kNamedColors[] = {
     {u"black", {0, 0, 0}},
@@ -41,5 +36,7 @@ const Rgb* findNamedColor(std::u16string_view name) noexcept {
   const NamedColor* const color = findByName(kNamedColors, name);
   return color ? &color->rgb : nullptr;
 }
+
+std::span<const NamedColor> allNamedColors() noexcept { return kNamedColors; }
 
 }  // namespace host::typeset

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "host/typeset/Scanner.hpp"
@@ -11,8 +12,16 @@ namespace host::typeset {
 /// Red, green and blue, each from 0 to 1.
 using Rgb = std::array<double, 3>;
 
+struct NamedColor {
+  std::u16string_view name;
+  Rgb rgb;
+};
+
 /// The colour of that name, or null when there is none.
 const Rgb* findNamedColor(std::u16string_view name) noexcept;
+
+/// The table that it searches, for whoever lists the names.
+std::span<const NamedColor> allNamedColors() noexcept;
 
 /// The argument of `\color`: `{name}` or `[rgb]{red,green,blue}`, with spaces around the name and the numbers. Throws
 /// Fault::BadArgument for anything else. The two parsers' grammars differ in two points: the TeX parser asks its

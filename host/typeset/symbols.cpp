@@ -299,4 +299,8 @@ const Symbol* findSymbol(std::u16string_view name) noexcept {
 
 const NamedLetter* findNamedLetter(std::u16string_view name) noexcept { return findByName(kNamedLetters, name); }
 
+std::span<const Symbol> allSymbols() noexcept { return kSymbols; }
+
+std::span<const NamedLetter> allNamedLetters() noexcept { return kNamedLetters; }
+
 }  // namespace host::typeset

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "host/typeset/computer_modern.hpp"
@@ -101,5 +102,9 @@ inline constexpr FunctionCommand kFunctionCommands[] = {
 const Symbol* findSymbol(char16_t character) noexcept;
 const Symbol* findSymbol(std::u16string_view name) noexcept;
 const NamedLetter* findNamedLetter(std::u16string_view name) noexcept;
+
+/// The tables that those search, for whoever lists what the parsers know.
+std::span<const Symbol> allSymbols() noexcept;
+std::span<const NamedLetter> allNamedLetters() noexcept;
 
 }  // namespace host::typeset
