@@ -2,11 +2,14 @@
 // parsers that its section speaks of, and every command of the parsers' tables must be shown there.
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,13 +54,19 @@ std::vector<std::string> codeSpansOf(std::string_view line) {
   return spans;
 }
 
-/// The code spans of the page, by the markup of their section.
-std::map<Markup, std::vector<std::string>> readPage() {
+std::vector<std::string> readLines() {
   std::ifstream page(LABELS_PAGE);
   EXPECT_TRUE(page) << LABELS_PAGE;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(page, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+/// The code spans of the page, by the markup of their section.
+std::map<Markup, std::vector<std::string>> spansByMarkup(const std::vector<std::string>& lines) {
   std::map<Markup, std::vector<std::string>> spans;
   std::set<Markup> markups;
-  for (std::string line; std::getline(page, line);) {
+  for (const std::string& line : lines) {
     if (line.starts_with("## ")) {
       const auto section = kSections.find(line.substr(3));
       markups = section != kSections.end() ? section->second : std::set<Markup>();
@@ -99,6 +108,18 @@ bool takes(Markup markup, const std::string& span) { return markup == Markup::Te
 
 std::string narrow(std::u16string_view name) { return {name.begin(), name.end()}; }
 
+/// Its row in the page's table of colours, with each component in its shortest form.
+std::string rowOf(const NamedColor& color) {
+  std::string row = "| `\\color{" + narrow(color.name) + "}` |";
+  const char* separator = " ";
+  for (const double component : color.rgb) {
+    char digits[32];
+    row.append(separator).append(digits, std::to_chars(digits, std::end(digits), component).ptr);
+    separator = ", ";
+  }
+  return row + " |";
+}
+
 /// Whether `\name` stands in one of the spans as a whole command, not as the start of a longer one.
 bool isShown(std::string_view name, const std::vector<std::string>& spans) {
   const std::string command = "\\" + std::string(name);
@@ -121,7 +142,8 @@ void expectShown(const Table& table, const std::vector<std::string>& spans, cons
 
 class LabelsPage : public testing::Test {
  protected:
-  std::map<Markup, std::vector<std::string>> spans = readPage();
+  std::vector<std::string> lines = readLines();
+  std::map<Markup, std::vector<std::string>> spans = spansByMarkup(lines);
 };
 
 TEST_F(LabelsPage, ShowsOnlyMarkupThatItsParsersTake) {
@@ -149,6 +171,9 @@ TEST_F(LabelsPage, ShowsEveryCommandOfTheTables) {
       const std::string command = "\\color{" + narrow(color.name) + "}";
       EXPECT_TRUE(std::ranges::find(shown, command) != shown.end()) << command;
     }
+  }
+  for (const NamedColor& color : allNamedColors()) {
+    EXPECT_TRUE(std::ranges::find(lines, rowOf(color)) != lines.end()) << rowOf(color);
   }
 
   const std::vector<std::string>& latex = spans[Markup::LaTeX];
