@@ -125,9 +125,11 @@ void Box::place(const Box& other, Length x, Length rise) {
 }
 
 void Box::append(const Box& other, Length rise) {
+  // Read first, since `other` may be this box, which `place` widens.
   const Length x = width;
+  const Length otherWidth = other.width;
   place(other, x, rise);
-  width = x + other.width;
+  width = x + otherWidth;
 }
 
 }  // namespace host::typeset
