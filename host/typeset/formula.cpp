@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/words.hpp"
 
 namespace host::typeset {
 namespace {
@@ -164,19 +165,69 @@ void demoteSigns(std::vector<Atom>& atoms) {
   demotePrevious();
 }
 
-/// What follows the box of `left`, before `right` or at the end: its italic correction, and where TeX takes the two
-/// for characters of one word of their font, the kern of that font without its ligatures. Such a word is an ordinary
-/// character without scripts and the next character of the same font and size, whatever its role and scripts; in a
-/// font of text, which has an interword space, it leaves the italic correction out.
+/// Two characters that TeX takes for a word of their font: an ordinary character without scripts and the next
+/// character of the same font and size, whatever its role and scripts.
+struct WordPair {
+  Glyph left;
+  std::uint8_t next;
+  Length size;
+};
+
+std::optional<WordPair> wordPairOf(const Atom& left, const Atom& right) {
+  if (left.role != Role::Ordinary || !left.isCharacter || right.role >= Role::Inner) return std::nullopt;
+  if (!left.nucleus || !right.nucleus) return std::nullopt;
+  const SizedGlyph& first = *left.nucleus;
+  const SizedGlyph& second = *right.nucleus;
+  if (first.glyph.face != second.glyph.face || first.size != second.size) return std::nullopt;
+  return WordPair{first.glyph, second.glyph.code, first.size};
+}
+
+Atom characterOf(Role role, const SizedGlyph& nucleus) {
+  const GlyphMetrics& metrics = metricsOf(nucleus.glyph);
+  return {.role = role,
+          .box = Box::of(nucleus.glyph, nucleus.size),
+          .italicCorrection = scaled(metrics.italicCorrection, nucleus.size),
+          .skew = scaled(metrics.skew, nucleus.size),
+          .isCharacter = true,
+          .nucleus = nucleus};
+}
+
+/// The ligature of a word of two characters, where their font's program joins them: it keeps the role of `left` and
+/// takes the scripts of `right`, as TeX's rule for an ordinary character has it.
+std::optional<Atom> asLigature(const Atom& left, const Atom& right) {
+  const std::optional<WordPair> pair = wordPairOf(left, right);
+  if (!pair) return std::nullopt;
+  const std::optional<Glyph> glyph = ligatureOf(pair->left, pair->next);
+  if (!glyph) return std::nullopt;
+  Atom ligature = characterOf(left.role, {*glyph, pair->size});
+  if (!right.scripts) return ligature;
+  return makeScripts(ligature, right.scripts->superscript, right.scripts->subscript, right.scripts->style);
+}
+
+/// Each pair that makes a ligature gives way to it, and the ligature, while it has no scripts, may make one with the
+/// next character again, as f, f and i make ffi.
+void makeLigatures(std::vector<Atom>& atoms) {
+  auto kept = atoms.begin();
+  for (auto atom = atoms.begin(); atom != atoms.end(); ++kept) {
+    if (kept != atom) *kept = std::move(*atom);
+    for (++atom; atom != atoms.end(); ++atom) {
+      std::optional<Atom> ligature = asLigature(*kept, *atom);
+      if (!ligature) break;
+      *kept = *std::move(ligature);
+    }
+  }
+  atoms.erase(kept, atoms.end());
+}
+
+/// What follows the box of `left`, before `right` or at the end: its italic correction, and where the two are a word
+/// of their font that makes no ligature, the kern of that font; in a font of text, which has an interword space, the
+/// word leaves the italic correction out.
 Length gapAfter(const Atom& left, const Atom* right) {
-  const bool isWordPair = right && left.role == Role::Ordinary && left.isCharacter && left.nucleus && right->nucleus &&
-                          right->role < Role::Inner && left.nucleus->glyph.face == right->nucleus->glyph.face &&
-                          left.nucleus->size == right->nucleus->size;
-  if (!isWordPair) return left.italicCorrection;
-  const Glyph glyph = left.nucleus->glyph;
-  const Length lean = metricsOf(glyph.face).space == 0 ? left.italicCorrection : 0;
-  const LigKernStep* const step = findLigKern(glyph, right->nucleus->glyph.code);
-  return lean + (step && !step->ligature ? scaled(step->kern, left.nucleus->size) : 0);
+  const std::optional<WordPair> pair = right ? wordPairOf(left, *right) : std::nullopt;
+  if (!pair) return left.italicCorrection;
+  const Length lean = metricsOf(pair->left.face).space == 0 ? left.italicCorrection : 0;
+  const LigKernStep* const step = findLigKern(pair->left, pair->next);
+  return lean + (step && !step->ligature ? scaled(step->kern, pair->size) : 0);
 }
 
 Length spaceBetween(Role left, Role right, const MathStyle& style) {
@@ -206,14 +257,7 @@ Box centeredOnAxis(const Box& box, const MathStyle& style) {
   return centered;
 }
 
-Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) {
-  return {.role = role,
-          .box = Box::of(glyph, style.size()),
-          .italicCorrection = style(metricsOf(glyph).italicCorrection),
-          .skew = style(metricsOf(glyph).skew),
-          .isCharacter = true,
-          .nucleus = SizedGlyph{glyph, style.size()}};
-}
+Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) { return characterOf(role, {glyph, style.size()}); }
 
 Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
   if (style.isDisplay()) glyph.code = metricsOf(glyph).larger;
@@ -230,7 +274,8 @@ Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const 
   return {.role = base.role,
           .box = base.takesLimits ? withLimits(base, superscript, subscript)
                                   : withSideScripts(base, superscript, subscript, style),
-          .nucleus = base.nucleus};
+          .nucleus = base.nucleus,
+          .scripts = base.nucleus ? std::optional(Atom::Scripts{superscript, subscript, style}) : std::nullopt};
 }
 
 Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style) {
@@ -353,6 +398,7 @@ Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height
 }
 
 Box join(std::vector<Atom> atoms, const MathStyle& style) {
+  makeLigatures(atoms);
   demoteSigns(atoms);
   Box box;
   std::optional<Role> previous;

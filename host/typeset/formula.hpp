@@ -43,10 +43,18 @@ struct Atom {
   Length skew = 0;
   bool isCharacter = false;  ///< Scripts then sit at the same heights, whatever its own.
   bool takesLimits = false;  ///< Scripts go above and below it.
-  /// The one character that it is, with scripts or without, but not under an accent. After an ordinary character
-  /// without scripts, the kern of their font goes between it and the next character of the same font and size, and a
-  /// font of text drops the italic correction there.
+  /// The one character that it is, with scripts or without, but not under an accent. An ordinary character without
+  /// scripts and the next character of the same font and size become the ligature of their font or, without one, stand
+  /// its kern apart, and a font of text drops the italic correction there.
   std::optional<SizedGlyph> nucleus = {};
+
+  /// Those of a character, which a ligature with the character before takes on.
+  struct Scripts {
+    std::optional<Box> superscript;
+    std::optional<Box> subscript;
+    MathStyle style;
+  };
+  std::optional<Scripts> scripts = {};
 };
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style);
@@ -87,7 +95,7 @@ Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std
 /// A delimiter as tall as `\left` makes it for an empty formula of that height, set in text style, as `\big(`.
 Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height, Role role);
 
-/// The atoms side by side, with the spaces that their roles call for.
+/// The atoms side by side, with the ligatures and kerns of their fonts and the spaces that their roles call for.
 Box join(std::vector<Atom> atoms, const MathStyle& style);
 
 }  // namespace host::typeset

@@ -15,7 +15,8 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// size are built of pieces. Pages name the fonts by these names. Words of text take the ligatures and kerns of their
 /// font, which make "--", "---", "``" and "''" dashes and quotes, but not the ligatures below code 33 of the sans
 /// serif fonts, which lack the second font that draws such codes; their other letters and accents below code 33 come
-/// from cmr10, cmbx10 or cmti10. Formulas take only the kerns.
+/// from cmr10, cmbx10 or cmti10. Formulas take them too, between an ordinary character without scripts and the next
+/// character of its font, as TeX takes them.
 ///
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
 /// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing

@@ -8,7 +8,7 @@ namespace host::typeset {
 namespace {
 
 /// The ligature that `step` makes, where ligatures are on and `face` can draw it.
-std::optional<Glyph> ligatureOf(const LigKernStep* step, Face face, Ligatures ligatures) {
+std::optional<Glyph> ligatureOfStep(const LigKernStep* step, Face face, Ligatures ligatures) noexcept {
   if (ligatures == Ligatures::Off || !step || !step->ligature) return std::nullopt;
   const Glyph ligature{face, *step->ligature};
   return drawable(ligature) == ligature ? std::optional(ligature) : std::nullopt;
@@ -23,7 +23,7 @@ void Word::add(std::uint8_t code) {
     return;
   }
   const LigKernStep* const step = findLigKern(*last_, code);
-  if (const std::optional<Glyph> ligature = ligatureOf(step, face_, ligatures_)) {
+  if (const std::optional<Glyph> ligature = ligatureOfStep(step, face_, ligatures_)) {
     last_ = ligature;
     return;
   }
@@ -35,6 +35,10 @@ void Word::add(std::uint8_t code) {
 Box Word::finish() && {
   if (last_) box_.append(Box::of(drawable(*last_), size_));
   return std::move(box_);
+}
+
+std::optional<Glyph> ligatureOf(Glyph left, std::uint8_t next) noexcept {
+  return ligatureOfStep(findLigKern(left, next), left.face, Ligatures::On);
 }
 
 Box setWord(std::u16string_view characters, Face face, Length size, Ligatures ligatures) {

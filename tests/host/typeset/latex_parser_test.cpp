@@ -175,6 +175,51 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
   }
 }
 
+TEST(LaTeXParser, JoinsCharactersOfAFormulaIntoTheLigaturesOfTheirFont) {
+  // TeX's rule for an ordinary character without scripts: where the program of its font joins it to the next
+  // character of that font, their ligature takes the place of both and the scripts of the second, and without scripts
+  // it may join the next character again. In a font of text it drops its italic correction before a character of its
+  // own, as a letter of a word, and keeps it at the end. From the TFM files, at 10 points and at 7 for a script:
+  // cmr10 o 5, d 5.556, i 2.778, c 4.444, e 4.444, a 5, b 5.556, the digit 2 5, ff 5.833 with a lean of 0.778, ffi
+  // 8.333 and the en dash 5; cmmi10 T 5.844; cmti10 ff 6.133 with a lean of 2.119; cmss10 f 3.056 and i 2.389. None of
+  // these pairs kerns, and a script adds 0.5.
+  const struct {
+    const char* markup;
+    const char* listing;
+    std::vector<double> x;
+    double width;
+  } cases[] = {
+      {R"($\mathrm{office}$)", "cmr10 111 14 99 101 ", {0, 5, 5 + 8.333, 5 + 8.333 + 4.444}, 5 + 8.333 + 2 * 4.444},
+      {R"($\operatorname{diff}$)", "cmr10 100 105 11 ", {0, 5.556, 5.556 + 2.778}, 5.556 + 2.778 + 5.833 + 0.778},
+      {R"($\mathit{ff}$)", "cmti10 11 ", {0}, 6.133 + 2.119},
+      // The subscript stands at the width of T, without its lean.
+      {R"($T_{\mathrm{eff}}$)",
+       "cmmi10 84 cmr10 101 11 ",
+       {0, 5.844, 5.844 + 0.7 * 4.444},
+       5.844 + 0.7 * (4.444 + 5.833 + 0.778) + 0.5},
+      // The ligature takes the superscript of the second f, after its lean, and with it joins no further.
+      {R"($\mathrm f\mathrm f^2\mathrm i$)",
+       "cmr10 11 cmr10 50 cmr10 105 ",
+       {0, 5.833 + 0.778, 5.833 + 0.778 + 0.7 * 5 + 0.5},
+       5.833 + 0.778 + 0.7 * 5 + 0.5 + 2.778},
+      // An operator name has the hyphen of text, and two make a dash.
+      {R"($\operatorname{a--b}$)", "cmr10 97 123 98 ", {0, 5, 5 + 5}, 5 + 5 + 5.556},
+      // Sans serif lacks the second font that draws its ligatures.
+      {R"($\mathsf{fi}$)", "cmss10 102 105 ", {0, 3.056}, 3.056 + 2.389},
+  };
+  for (const auto& c : cases) {
+    const DVI page = typeset({c.markup}).value();
+    const Listing listing(page);
+    EXPECT_EQ(listing.out.str(), c.listing) << c.markup;
+    EXPECT_NEAR(page.extents.right / kPoint, c.width, 0.003) << c.markup;
+    if (listing.positions.size() != c.x.size()) {
+      ADD_FAILURE() << c.markup << " draws " << listing.positions.size() << " characters";
+      continue;
+    }
+    for (std::size_t i = 0; i < c.x.size(); ++i) EXPECT_NEAR(listing.positions[i].first, c.x[i], 0.003) << c.markup;
+  }
+}
+
 TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
   // From the fonts' published metrics. In text an accent is centred on its letter, raised by the letter's height
   // above the x-height of 4.306 and moved along the slant by a quarter of that; in a formula it moves by the skew of
