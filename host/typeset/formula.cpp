@@ -192,33 +192,6 @@ Atom characterOf(Role role, const SizedGlyph& nucleus) {
           .nucleus = nucleus};
 }
 
-/// The ligature of a word of two characters, where their font's program joins them: it keeps the role of `left` and
-/// takes the scripts of `right`, as TeX's rule for an ordinary character has it.
-std::optional<Atom> asLigature(const Atom& left, const Atom& right) {
-  const std::optional<WordPair> pair = wordPairOf(left, right);
-  if (!pair) return std::nullopt;
-  const std::optional<Glyph> glyph = ligatureOf(pair->left, pair->next);
-  if (!glyph) return std::nullopt;
-  Atom ligature = characterOf(left.role, {*glyph, pair->size});
-  if (!right.scripts) return ligature;
-  return makeScripts(ligature, right.scripts->superscript, right.scripts->subscript, right.scripts->style);
-}
-
-/// Each pair that makes a ligature gives way to it, and the ligature, while it has no scripts, may make one with the
-/// next character again, as f, f and i make ffi.
-void makeLigatures(std::vector<Atom>& atoms) {
-  auto kept = atoms.begin();
-  for (auto atom = atoms.begin(); atom != atoms.end(); ++kept) {
-    if (kept != atom) *kept = std::move(*atom);
-    for (++atom; atom != atoms.end(); ++atom) {
-      std::optional<Atom> ligature = asLigature(*kept, *atom);
-      if (!ligature) break;
-      *kept = *std::move(ligature);
-    }
-  }
-  atoms.erase(kept, atoms.end());
-}
-
 /// What follows the box of `left`, before `right` or at the end: its italic correction, and where the two are a word
 /// of their font that makes no ligature, the kern of that font; in a font of text, which has an interword space, the
 /// word leaves the italic correction out.
@@ -259,6 +232,16 @@ Box centeredOnAxis(const Box& box, const MathStyle& style) {
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) { return characterOf(role, {glyph, style.size()}); }
 
+std::optional<Atom> makeLigature(const Atom& left, const Atom& right) {
+  const std::optional<WordPair> pair = wordPairOf(left, right);
+  if (!pair) return std::nullopt;
+  const std::optional<Glyph> glyph = ligatureOf(pair->left, pair->next);
+  if (!glyph) return std::nullopt;
+  Atom ligature = characterOf(left.role, {*glyph, pair->size});
+  ligature.isLigature = true;
+  return ligature;
+}
+
 Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
   if (style.isDisplay()) glyph.code = metricsOf(glyph).larger;
   // Only the integral signs lean, and they keep their limits at the side.
@@ -274,8 +257,7 @@ Atom makeScripts(const Atom& base, const std::optional<Box>& superscript, const 
   return {.role = base.role,
           .box = base.takesLimits ? withLimits(base, superscript, subscript)
                                   : withSideScripts(base, superscript, subscript, style),
-          .nucleus = base.nucleus,
-          .scripts = base.nucleus ? std::optional(Atom::Scripts{superscript, subscript, style}) : std::nullopt};
+          .nucleus = base.nucleus};
 }
 
 Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle& style) {
@@ -398,7 +380,6 @@ Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height
 }
 
 Box join(std::vector<Atom> atoms, const MathStyle& style) {
-  makeLigatures(atoms);
   demoteSigns(atoms);
   Box box;
   std::optional<Role> previous;

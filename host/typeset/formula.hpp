@@ -43,21 +43,20 @@ struct Atom {
   Length skew = 0;
   bool isCharacter = false;  ///< Scripts then sit at the same heights, whatever its own.
   bool takesLimits = false;  ///< Scripts go above and below it.
-  /// The one character that it is, with scripts or without, but not under an accent. An ordinary character without
-  /// scripts and the next character of the same font and size become the ligature of their font or, without one, stand
-  /// its kern apart, and a font of text drops the italic correction there.
+  /// The one character that it is, with scripts or without, but not under an accent. After an ordinary character
+  /// without scripts, the kern of their font goes between it and the next character of the same font and size, and a
+  /// font of text drops the italic correction there.
   std::optional<SizedGlyph> nucleus = {};
-
-  /// Those of a character, which a ligature with the character before takes on.
-  struct Scripts {
-    std::optional<Box> superscript;
-    std::optional<Box> subscript;
-    MathStyle style;
-  };
-  std::optional<Scripts> scripts = {};
+  bool isLigature = false;  ///< Of several characters, so that braces around it alone still make a group.
 };
 
 Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style);
+
+/// The ligature that the font of `left`, an ordinary character without scripts, makes of it and `right`, the next
+/// character of that font and size, before `right` takes its scripts: as TeX's rule for an ordinary character has it,
+/// the ligature keeps the role of `left` and takes the scripts of `right`, and without scripts may join the next
+/// character again, as f, f and i make ffi.
+std::optional<Atom> makeLigature(const Atom& left, const Atom& right);
 
 /// `box` moved up or down so that it stands as far above the axis as it reaches below it, as `\vcenter` sets it.
 Box centeredOnAxis(const Box& box, const MathStyle& style);
@@ -95,7 +94,7 @@ Atom makeFence(const std::optional<Delimiter>& left, const Box& inner, const std
 /// A delimiter as tall as `\left` makes it for an empty formula of that height, set in text style, as `\big(`.
 Atom makeFixedDelimiter(const std::optional<Delimiter>& delimiter, Length height, Role role);
 
-/// The atoms side by side, with the ligatures and kerns of their fonts and the spaces that their roles call for.
+/// The atoms side by side, with the kerns of their fonts and the spaces that their roles call for.
 Box join(std::vector<Atom> atoms, const MathStyle& style);
 
 }  // namespace host::typeset

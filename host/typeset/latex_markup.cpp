@@ -101,7 +101,9 @@ std::optional<FixedDelimiter> fixedDelimiterOf(std::u16string_view name) {
 
 /// Braces hide the role of what they hold, but a lone character in them stays one, and only an ordinary one kerns.
 Atom makeGroup(std::vector<Atom> atoms, const MathStyle& style) {
-  if (atoms.size() != 1 || !atoms.front().isCharacter) return {.box = join(std::move(atoms), style)};
+  if (atoms.size() != 1 || !atoms.front().isCharacter || atoms.front().isLigature) {
+    return {.box = join(std::move(atoms), style)};
+  }
   if (atoms.front().role != Role::Ordinary) atoms.front().nucleus.reset();
   atoms.front().role = Role::Ordinary;
   return std::move(atoms.front());
@@ -237,6 +239,10 @@ class MarkupReader {
       Atom base = atScript() ? Atom() : readAtom(style);
       skipBlanks();
       readLimitControls(base);
+      if (std::optional<Atom> ligature = atoms.empty() ? std::nullopt : makeLigature(atoms.back(), base)) {
+        atoms.pop_back();
+        base = *std::move(ligature);
+      }
       if (atScript() && base.role == Role::Space) atoms.push_back(std::exchange(base, {}));
       atoms.push_back(atScript() ? readScripts(std::move(base), style) : std::move(base));
     }

@@ -202,6 +202,8 @@ TEST(LaTeXParser, JoinsCharactersOfAFormulaIntoTheLigaturesOfTheirFont) {
        "cmr10 11 cmr10 50 cmr10 105 ",
        {0, 5.833 + 0.778, 5.833 + 0.778 + 0.7 * 5 + 0.5},
        5.833 + 0.778 + 0.7 * 5 + 0.5 + 2.778},
+      // Braces keep a ligature of what they hold, which then joins nothing after them and keeps its lean.
+      {R"($\mathrm{ff}\mathrm{i}$)", "cmr10 11 105 ", {0, 5.833 + 0.778}, 5.833 + 0.778 + 2.778},
       // An operator name has the hyphen of text, and two make a dash.
       {R"($\operatorname{a--b}$)", "cmr10 97 123 98 ", {0, 5, 5 + 5}, 5 + 5 + 5.556},
       // Sans serif lacks the second font that draws its ligatures.
