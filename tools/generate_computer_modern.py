@@ -19,53 +19,68 @@ import textwrap
 
 TFM_FOLDER = "./usr/share/texlive/texmf-dist/fonts/tfm/public"
 
-# In the order of the enumerators of `Face`, each in its folder below `TFM_FOLDER`.
-FONTS = {
-    "cmr10": "cm",
-    "cmbx10": "cm",
-    "cmti10": "cm",
-    "cmbxti10": "cm",
-    "cmtt10": "cm",
-    "cmss10": "cm",
-    "cmssbx10": "cm",
-    "cmssi10": "cm",
-    "cmmi10": "cm",
-    "cmmib10": "cm",
-    "cmsy10": "cm",
-    "cmbsy10": "cm",
-    "cmex10": "cm",
-    "msbm10": "amsfonts/symbols",
+# For each enumerator of `Face`, in their order, the designs that set it at 10, 7 and 5 points, as LaTeX's standard
+# font definitions choose them for a document of 10 points.
+FACES = {
+    "Roman": ("cmr10", "cmr7", "cmr5"),
+    "Bold": ("cmbx10", "cmbx7", "cmbx5"),
+    "Italic": ("cmti10", "cmti7", "cmti7"),
+    "BoldItalic": ("cmbxti10", "cmbxti10", "cmbxti10"),
+    "Typewriter": ("cmtt10", "cmtt8", "cmtt8"),
+    "SansSerif": ("cmss10", "cmss8", "cmss8"),
+    "BoldSansSerif": ("cmssbx10", "cmssbx10", "cmssbx10"),
+    "SansSerifItalic": ("cmssi10", "cmssi10", "cmssi10"),
+    "MathItalic": ("cmmi10", "cmmi7", "cmmi5"),
+    "BoldMathItalic": ("cmmib10", "cmmib7", "cmmib5"),
+    "Symbols": ("cmsy10", "cmsy7", "cmsy5"),
+    "BoldSymbols": ("cmbsy10", "cmbsy7", "cmbsy5"),
+    "Extension": ("cmex10", "cmex10", "cmex10"),
+    "Blackboard": ("msbm10", "msbm7", "msbm5"),
 }
 
-# The font whose delimiters are built of pieces beyond their largest size.
+# The folder below `TFM_FOLDER` of each font that is not in that of Computer Modern.
+CM_FOLDER = "cm"
+FOLDERS = {
+    **dict.fromkeys(("cmmib7", "cmmib5", "cmbsy7", "cmbsy5"), "amsfonts/cmextra"),
+    **dict.fromkeys(("msbm10", "msbm7", "msbm5"), "amsfonts/symbols"),
+}
+
+# The font whose delimiters are built of pieces beyond their largest size, and whose parameters space limits and rules.
 EXTENSION_FONT = "cmex10"
 
-# A math font tells how far to shift an accent by a letter's kern with this character.
-SKEW_CHARACTERS = {"cmmi10": 127, "cmmib10": 127, "cmsy10": 48, "cmbsy10": 48}
+# The faces whose fonts give the parameters of formulas at their sizes, in normal formulas and in bold ones.
+SYMBOL_FACES = ("Symbols", "BoldSymbols")
 
-# The font, and the number there, of each field of `MathParameters`.
-MATH_PARAMETERS = {
-    "axisHeight": ("cmsy10", 22),
-    "ruleThickness": ("cmex10", 8),
-    "displayNumeratorRise": ("cmsy10", 8),
-    "numeratorRise": ("cmsy10", 9),
-    "barlessNumeratorRise": ("cmsy10", 10),
-    "displayDenominatorDrop": ("cmsy10", 11),
-    "denominatorDrop": ("cmsy10", 12),
-    "displaySuperscriptRise": ("cmsy10", 13),
-    "superscriptRise": ("cmsy10", 14),
-    "crampedSuperscriptRise": ("cmsy10", 15),
-    "loneSubscriptDrop": ("cmsy10", 16),
-    "subscriptDrop": ("cmsy10", 17),
-    "superscriptBelowTop": ("cmsy10", 18),
-    "subscriptBelowBottom": ("cmsy10", 19),
-    "upperLimitGap": ("cmex10", 9),
-    "lowerLimitGap": ("cmex10", 10),
-    "upperLimitRise": ("cmex10", 11),
-    "lowerLimitDrop": ("cmex10", 12),
-    "limitPadding": ("cmex10", 13),
-    "displayFractionDelimiterSpan": ("cmsy10", 20),
-    "fractionDelimiterSpan": ("cmsy10", 21),
+# A math font tells how far to shift an accent by a letter's kern with this character.
+SKEW_CHARACTERS = {"cmmi": 127, "cmmib": 127, "cmsy": 48, "cmbsy": 48}
+
+# The number, in a symbol font, of each field of `SymbolParameters`.
+SYMBOL_PARAMETERS = {
+    "axisHeight": 22,
+    "displayNumeratorRise": 8,
+    "numeratorRise": 9,
+    "barlessNumeratorRise": 10,
+    "displayDenominatorDrop": 11,
+    "denominatorDrop": 12,
+    "displaySuperscriptRise": 13,
+    "superscriptRise": 14,
+    "crampedSuperscriptRise": 15,
+    "loneSubscriptDrop": 16,
+    "subscriptDrop": 17,
+    "superscriptBelowTop": 18,
+    "subscriptBelowBottom": 19,
+    "displayFractionDelimiterSpan": 20,
+    "fractionDelimiterSpan": 21,
+}
+
+# The number, in the extension font, of each field of `ExtensionParameters`.
+EXTENSION_PARAMETERS = {
+    "ruleThickness": 8,
+    "upperLimitGap": 9,
+    "lowerLimitGap": 10,
+    "upperLimitRise": 11,
+    "lowerLimitDrop": 12,
+    "limitPadding": 13,
 }
 
 SLANT, SPACE, X_HEIGHT, QUAD = 1, 2, 5, 6
@@ -180,7 +195,7 @@ class Font:
             self.heights[height_depth >> 4],
             self.depths[height_depth & 15],
             self.italics[italic_tag >> 2],
-            self.kern(code, SKEW_CHARACTERS.get(self.name)),
+            self.kern(code, SKEW_CHARACTERS.get(family(self.name))),
             remainder if italic_tag & 3 == HAS_LARGER else code,
             NO_PROGRAM if start == NO_PROGRAM else first_step + start,
         )
@@ -192,13 +207,24 @@ class Font:
                 yield (code, *self.extensibles[remainder])
 
 
+def family(name):
+    """The name of a font without its design size."""
+    return name.rstrip("0123456789")
+
+
+def font_names():
+    """Each font that a face takes at some size, in the order in which `FACES` first names it."""
+    return list(dict.fromkeys(name for designs in FACES.values() for name in designs))
+
+
+def tfm_path(name):
+    return f"{TFM_FOLDER}/{FOLDERS.get(name, CM_FOLDER)}/{name}.tfm"
+
+
 def read_fonts(package):
     archive = subprocess.check_output(["dpkg-deb", "--fsys-tarfile", package])
     with tarfile.open(fileobj=io.BytesIO(archive)) as files:
-        return {
-            name: Font(name, files.extractfile(f"{TFM_FOLDER}/{folder}/{name}.tfm").read())
-            for name, folder in FONTS.items()
-        }
+        return {name: Font(name, files.extractfile(tfm_path(name)).read()) for name in font_names()}
 
 
 def rows(records, indent):
@@ -212,27 +238,44 @@ def face_source(font, first_step):
     return f'  {{"{font.name}", {lengths}, {{\n{glyphs}\n  }}}},'
 
 
+def parameters_source(font, fields, indent):
+    lines = "".join(f"{indent}  .{field} = {font.parameters[number]},\n" for field, number in fields.items())
+    return f"{{  // {font.name}\n{lines}{indent}}}"
+
+
 def source(fonts, package):
     first_steps = itertools.accumulate((len(font.kern_program) for font in fonts.values()), initial=0)
-    faces = "\n".join(face_source(font, first) for font, first in zip(fonts.values(), first_steps))
+    metrics = "\n".join(face_source(font, first) for font, first in zip(fonts.values(), first_steps))
+    indices = {name: index for index, name in enumerate(fonts)}
+    designs = "\n".join(
+        f"  {{{', '.join(str(indices[name]) for name in names)}}},  // {face}" for face, names in FACES.items()
+    )
     steps = [step for font in fonts.values() for step in font.program_steps()]
     recipes = list(fonts[EXTENSION_FONT].recipes())
-    parameters = "\n".join(
-        f"  .{field} = {fonts[name].parameters[number]}," for field, (name, number) in MATH_PARAMETERS.items()
+    symbols = "\n".join(
+        "  {\n"
+        + "\n".join(f"    {parameters_source(fonts[name], SYMBOL_PARAMETERS, '    ')}," for name in FACES[face])
+        + "\n  },"
+        for face in SYMBOL_FACES
     )
+    extension = parameters_source(fonts[EXTENSION_FONT], EXTENSION_PARAMETERS, "")
     return f"""\
 // Generated by `tools/generate_computer_modern.py {os.path.basename(package)}`. Do not edit.
 //
 // The numbers are those of the TFM files of Donald E. Knuth's Computer Modern fonts and of the American
-// Mathematical Society's msbm10, unchanged.
+// Mathematical Society's Computer Modern extras and msbm fonts, unchanged.
 
 #include "host/typeset/computer_modern.hpp"
 
 namespace host::typeset {{
 
 // clang-format off
-constinit const FaceMetrics kFaces[{len(fonts)}] = {{
-{faces}
+constinit const FontMetrics kFonts[{len(fonts)}] = {{
+{metrics}
+}};
+
+constinit const std::uint8_t kDesigns[{len(FACES)}][{len(next(iter(FACES.values())))}] = {{
+{designs}
 }};
 
 constinit const LigKernStep kLigKernSteps[{len(steps)}] = {{
@@ -243,9 +286,11 @@ constinit const ExtensibleRecipe kExtensibleRecipes[{len(recipes)}] = {{
 {rows(recipes, "  ")}
 }};
 
-constinit const MathParameters kMath = {{
-{parameters}
+constinit const SymbolParameters kSymbolParameters[{len(SYMBOL_FACES)}][{len(next(iter(FACES.values())))}] = {{
+{symbols}
 }};
+
+constinit const ExtensionParameters kExtensionParameters = {extension};
 // clang-format on
 
 }}  // namespace host::typeset"""

@@ -88,11 +88,12 @@ void Marks::add(const Marks& other, Length x, Length rise) {
 }
 
 Box Box::of(Glyph glyph, Length size) {
-  const GlyphMetrics& metrics = metricsOf(glyph);
-  Box box{.width = scaled(metrics.width, size),
-          .height = scaled(std::max(metrics.height, 0), size),
-          .depth = scaled(std::max(metrics.depth, 0), size)};
-  box.marks.add({0, 0, SizedGlyph{glyph, size}});
+  const Font font = fontOf(glyph.face, size);
+  const GlyphMetrics& metrics = font[glyph.code];
+  Box box{.width = font(metrics.width),
+          .height = font(std::max(metrics.height, 0)),
+          .depth = font(std::max(metrics.depth, 0))};
+  box.marks.add({0, 0, SizedGlyph{glyph, font.size}});
   return box;
 }
 

@@ -15,15 +15,11 @@
 
 namespace host::typeset {
 
-/// In 2⁻¹⁶ point.
-using Length = std::int64_t;
-
-inline constexpr Length kPoint = 1 << 16;
-
-/// `units` of a font of that size.
-constexpr Length scaled(FontUnits units, Length size) noexcept { return units * size >> 20; }
-
+/// A glyph of its face's font at `size`, as `fontOf` chooses it.
 struct SizedGlyph {
+  Font font() const noexcept { return fontOf(glyph.face, size); }
+  const GlyphMetrics& metrics() const noexcept { return font()[glyph.code]; }
+
   Glyph glyph;
   Length size;
 };
@@ -121,6 +117,7 @@ class Marks {
 
 /// Typeset material. It reaches `height` above its baseline and `depth` below; neither is negative.
 struct Box {
+  /// The glyph of the font that sets its face at `size`, at the size of that font.
   static Box of(Glyph glyph, Length size);
   static Box of(const Rule& rule);
   static Box of(const ColorChange& change);

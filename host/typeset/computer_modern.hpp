@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <optional>
 
-// Only the 10-point designs are here. Renderers draw every size with those, so scripts are set in them too.
+// The designs that set each face at 10, 7 and 5 points, and the parameters of formulas at those sizes. Renderers may
+// draw every design of a font with its 10-point one, but the widths and positions are those of its own.
 
 namespace host::typeset {
+
+/// In 2⁻¹⁶ point.
+using Length = std::int64_t;
+
+inline constexpr Length kPoint = 1 << 16;
 
 /// The text faces come first. Of Blackboard, the alphabet `\mathbb` takes only the capitals, at their ASCII codes.
 enum class Face : std::uint8_t {
@@ -36,6 +42,9 @@ struct Glyph {
 /// A length in 2⁻²⁰ of a font's size.
 using FontUnits = std::int32_t;
 
+/// `units` of a font of that size.
+constexpr Length scaled(FontUnits units, Length size) noexcept { return units * size >> 20; }
+
 struct GlyphMetrics {
   FontUnits width;
   FontUnits height;
@@ -60,7 +69,8 @@ struct LigKernStep {
   FontUnits kern;
 };
 
-struct FaceMetrics {
+/// One TFM file.
+struct FontMetrics {
   char name[9];     ///< An array, so that the table needs no relocation when the library is loaded.
   FontUnits slant;  ///< How far the letters lean, per unit of height.
   FontUnits space;
@@ -79,10 +89,10 @@ struct ExtensibleRecipe {
   std::uint8_t repeat;
 };
 
-/// Where the pieces of a formula go. A rise or a drop leads from baseline to baseline, and is a minimum.
-struct MathParameters {
+/// Where the pieces of a formula go, as a symbol font gives it for its size. A rise or a drop leads from baseline to
+/// baseline, and is a minimum.
+struct SymbolParameters {
   FontUnits axisHeight;
-  FontUnits ruleThickness;
   FontUnits displayNumeratorRise;
   FontUnits numeratorRise;
   FontUnits barlessNumeratorRise;  ///< In text style, where no bar parts numerator and denominator.
@@ -93,29 +103,64 @@ struct MathParameters {
   FontUnits crampedSuperscriptRise;
   FontUnits loneSubscriptDrop;
   FontUnits subscriptDrop;
+  /// Of a superscript of this size, below the top of a base that is no character; TeX takes the script's size here.
   FontUnits superscriptBelowTop;
-  FontUnits subscriptBelowBottom;
+  FontUnits subscriptBelowBottom;          ///< Of a subscript of this size, below the bottom of such a base.
+  FontUnits displayFractionDelimiterSpan;  ///< Of the delimiters around a fraction, as those of `\binom`.
+  FontUnits fractionDelimiterSpan;
+};
+
+/// The rules and the spacing of limits, as the extension font gives them in every style.
+struct ExtensionParameters {
+  FontUnits ruleThickness;
   FontUnits upperLimitGap;
   FontUnits lowerLimitGap;
   FontUnits upperLimitRise;  ///< From the top of the operator.
   FontUnits lowerLimitDrop;  ///< From the bottom of the operator.
   FontUnits limitPadding;
-  FontUnits displayFractionDelimiterSpan;  ///< Of the delimiters around a fraction, as those of `\binom`.
-  FontUnits fractionDelimiterSpan;
 };
 
-extern const FaceMetrics kFaces[14];
-extern const LigKernStep kLigKernSteps[696];
+/// The sizes that have designs of their own, in the order of the columns of `kDesigns`.
+enum class DesignSize : std::uint8_t { Text, Script, ScriptScript };
+
+extern const FontMetrics kFonts[31];
+/// For each face, the index in `kFonts` of the font that sets it at each `DesignSize`.
+extern const std::uint8_t kDesigns[14][3];
+extern const LigKernStep kLigKernSteps[1450];
 extern const ExtensibleRecipe kExtensibleRecipes[28];  ///< In the order of their codes.
-extern const MathParameters kMath;
+/// Of normal formulas and of bold ones, at each `DesignSize`.
+extern const SymbolParameters kSymbolParameters[2][3];
+extern const ExtensionParameters kExtensionParameters;
 
-inline const FaceMetrics& metricsOf(Face face) noexcept { return kFaces[static_cast<std::size_t>(face)]; }
-inline const GlyphMetrics& metricsOf(Glyph glyph) noexcept { return metricsOf(glyph.face).glyphs[glyph.code]; }
+/// 10, 7 and 5 points have designs of their own; any other size takes the 10-point one.
+constexpr DesignSize designSizeOf(Length size) noexcept {
+  if (size == 7 * kPoint) return DesignSize::Script;
+  return size == 5 * kPoint ? DesignSize::ScriptScript : DesignSize::Text;
+}
 
-/// What `left`'s program does where the code `next` of its face follows it, or null for nothing. The generator refuses
-/// a font whose program leads outside its own steps, so the walk needs no bound.
-inline const LigKernStep* findLigKern(Glyph left, std::uint8_t next) noexcept {
-  const std::int16_t start = metricsOf(left).ligKernStart;
+/// A face at a size, in the design that sets it there.
+struct Font {
+  const GlyphMetrics& operator[](std::uint8_t code) const noexcept { return metrics->glyphs[code]; }
+
+  /// `units` of this font.
+  Length operator()(FontUnits units) const noexcept { return scaled(units, size); }
+
+  const FontMetrics* metrics;
+  Length size;
+};
+
+/// The font that LaTeX's standard font definitions choose for `face` at `size`. The extension face stays at 10 points
+/// whatever the size asked for, so that a large operator or a built delimiter in a script is as large as in text.
+inline Font fontOf(Face face, Length size) noexcept {
+  if (face == Face::Extension) size = 10 * kPoint;
+  const std::uint8_t index = kDesigns[static_cast<std::size_t>(face)][static_cast<std::size_t>(designSizeOf(size))];
+  return {&kFonts[index], size};
+}
+
+/// What the program of the character of `left` does where the code `next` of its font follows it, or null for
+/// nothing. The generator refuses a font whose program leads outside its own steps, so the walk needs no bound.
+inline const LigKernStep* findLigKern(const GlyphMetrics& left, std::uint8_t next) noexcept {
+  const std::int16_t start = left.ligKernStart;
   if (start == kNoLigKern) return nullptr;
   for (const LigKernStep* step = &kLigKernSteps[start];; step += step->skip + 1) {
     if (step->next == next && step->skip <= LigKernStep::kLast) return step;

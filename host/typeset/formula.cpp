@@ -15,10 +15,14 @@ namespace {
 constexpr Length kSpaceAfterScript = kPoint / 2;
 constexpr Length kMissingDelimiterWidth = 12 * kPoint / 10;
 
-/// Rules and the spacing of limits are the same in every style.
-Length atTextSize(FontUnits units) { return MathStyle()(units); }
-Length ruleThickness() { return atTextSize(kMath.ruleThickness); }
-Length xHeight(const MathStyle& style) { return style(metricsOf(Face::Symbols).xHeight); }
+/// A length of the extension font, whose parameters set rules and the spacing of limits alike in every style.
+Length ofExtension(FontUnits units) { return MathStyle().font(Face::Extension)(units); }
+Length ruleThickness() { return ofExtension(kExtensionParameters.ruleThickness); }
+
+Length xHeight(const MathStyle& style) {
+  const Font symbols = style.symbolFont();
+  return symbols(symbols.metrics->xHeight);
+}
 
 const ExtensibleRecipe* recipeOf(Glyph glyph) {
   return glyph.face == Face::Extension ? findBy(kExtensibleRecipes, &ExtensibleRecipe::code, glyph.code) : nullptr;
@@ -59,45 +63,60 @@ Box stacked(const ExtensibleRecipe& recipe, Length span) {
     stackRepeats();
   }
   if (recipe.bottom != 0) stack(recipe.bottom);
-  box.width += scaled(metricsOf(Glyph{Face::Extension, recipe.repeat}).italicCorrection, size);
+  const Font font = fontOf(Face::Extension, size);
+  box.width += font(font[recipe.repeat].italicCorrection);
   return box;
 }
 
-/// The first size of `delimiter` that spans `span`: its usual size in the style or at text size, or one of its larger
-/// sizes, which it builds of pieces at the end of their chain. A chain without pieces ends in its largest size.
+/// The first size of `delimiter` that spans `span`, as TeX looks for it: its usual size in the font of the style's size
+/// and then in those of the larger sizes up to text size, or else one of its larger sizes, which it builds of pieces at
+/// the end of their chain. A chain without pieces ends in its largest size.
 Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) {
   const auto spanOf = [](Glyph glyph, Length size) {
-    return scaled(metricsOf(glyph).height + metricsOf(glyph).depth, size);
+    const Font font = fontOf(glyph.face, size);
+    return font(font[glyph.code].height + font[glyph.code].depth);
   };
-  const Length textSize = MathStyle().size();
-  for (const Length size : {style.size(), textSize}) {
+  using Level = MathStyle::Level;
+  for (Level level = std::max(style.level, Level::Text);; level = static_cast<Level>(static_cast<int>(level) - 1)) {
+    const Length size = style.at(level).size();
     if (spanOf(delimiter.small, size) >= span) return Box::of(delimiter.small, size);
+    if (level == Level::Text) break;
   }
 
-  for (Glyph glyph = delimiter.large;; glyph.code = metricsOf(glyph).larger) {
+  const Length textSize = MathStyle().size();
+  const Font extension = fontOf(delimiter.large.face, textSize);
+  for (Glyph glyph = delimiter.large;; glyph.code = extension[glyph.code].larger) {
     if (const ExtensibleRecipe* const recipe = recipeOf(glyph)) return stacked(*recipe, span);
-    if (spanOf(glyph, textSize) >= span || metricsOf(glyph).larger == glyph.code) return Box::of(glyph, textSize);
+    if (spanOf(glyph, textSize) >= span || extension[glyph.code].larger == glyph.code) {
+      return Box::of(glyph, textSize);
+    }
   }
 }
 
 /// How tall the delimiters around `inner` must be. They may fall a tenth short of it, but no more than five points.
+/// TeX takes 901 for each 500th of the taller half, which the division truncates.
 Length spanAround(const Box& inner, const MathStyle& style) {
-  const Length axis = style(kMath.axisHeight);
-  const Length full = 2 * std::max(inner.height - axis, inner.depth + axis);
-  return std::max(full * 901 / 1000, full - 5 * kPoint);
+  const Length axis = style(style.parameters().axisHeight);
+  const Length half = std::max(inner.height - axis, inner.depth + axis);
+  return std::max(half / 500 * 901, 2 * half - 5 * kPoint);
 }
 
+/// From the top and the bottom of a base that is not a character, TeX takes the drops of the script's own size.
 Length superscriptRise(const Atom& base, const Box& script, const MathStyle& style) {
-  FontUnits least = style.isDisplay() ? kMath.displaySuperscriptRise : kMath.superscriptRise;
-  if (style.isCramped) least = kMath.crampedSuperscriptRise;
-  const Length fromTop = base.isCharacter ? 0 : base.box.height - style.superscript()(kMath.superscriptBelowTop);
+  const SymbolParameters& parameters = style.parameters();
+  FontUnits least = style.isDisplay() ? parameters.displaySuperscriptRise : parameters.superscriptRise;
+  if (style.isCramped) least = parameters.crampedSuperscriptRise;
+  const MathStyle scripts = style.superscript();
+  const Length fromTop = base.isCharacter ? 0 : base.box.height - scripts(scripts.parameters().superscriptBelowTop);
   return std::max({fromTop, style(least), script.depth + xHeight(style) / 4});
 }
 
 Length subscriptDrop(const Atom& base, const Box& script, bool isAlone, const MathStyle& style) {
-  const Length fromBottom = base.isCharacter ? 0 : base.box.depth + style.subscript()(kMath.subscriptBelowBottom);
-  if (!isAlone) return std::max(fromBottom, style(kMath.subscriptDrop));
-  return std::max({fromBottom, style(kMath.loneSubscriptDrop), script.height - xHeight(style) * 4 / 5});
+  const SymbolParameters& parameters = style.parameters();
+  const MathStyle scripts = style.subscript();
+  const Length fromBottom = base.isCharacter ? 0 : base.box.depth + scripts(scripts.parameters().subscriptBelowBottom);
+  if (!isAlone) return std::max(fromBottom, style(parameters.subscriptDrop));
+  return std::max({fromBottom, style(parameters.loneSubscriptDrop), script.height - xHeight(style) * 4 / 5});
 }
 
 Box withSideScripts(const Atom& base, const std::optional<Box>& superscript, const std::optional<Box>& subscript,
@@ -134,14 +153,16 @@ Box withLimits(const Atom& base, const std::optional<Box>& upper, const std::opt
   };
   placeCentered(base.box, width, 0, 0);
   if (upper) {
-    const Length clear = atTextSize(kMath.upperLimitGap) + upper->depth;
-    placeCentered(*upper, upper->width, shift, base.box.height + std::max(clear, atTextSize(kMath.upperLimitRise)));
-    box.height += atTextSize(kMath.limitPadding);
+    const Length clear = ofExtension(kExtensionParameters.upperLimitGap) + upper->depth;
+    const Length rise = std::max(clear, ofExtension(kExtensionParameters.upperLimitRise));
+    placeCentered(*upper, upper->width, shift, base.box.height + rise);
+    box.height += ofExtension(kExtensionParameters.limitPadding);
   }
   if (lower) {
-    const Length clear = atTextSize(kMath.lowerLimitGap) + lower->height;
-    placeCentered(*lower, lower->width, -shift, -base.box.depth - std::max(clear, atTextSize(kMath.lowerLimitDrop)));
-    box.depth += atTextSize(kMath.limitPadding);
+    const Length clear = ofExtension(kExtensionParameters.lowerLimitGap) + lower->height;
+    const Length drop = std::max(clear, ofExtension(kExtensionParameters.lowerLimitDrop));
+    placeCentered(*lower, lower->width, -shift, -base.box.depth - drop);
+    box.depth += ofExtension(kExtensionParameters.limitPadding);
   }
   box.width = widest;
   return box;
@@ -168,9 +189,8 @@ void demoteSigns(std::vector<Atom>& atoms) {
 /// Two characters that TeX takes for a word of their font: an ordinary character without scripts and the next
 /// character of the same font and size, whatever its role and scripts.
 struct WordPair {
-  Glyph left;
+  SizedGlyph left;
   std::uint8_t next;
-  Length size;
 };
 
 std::optional<WordPair> wordPairOf(const Atom& left, const Atom& right) {
@@ -179,15 +199,17 @@ std::optional<WordPair> wordPairOf(const Atom& left, const Atom& right) {
   const SizedGlyph& first = *left.nucleus;
   const SizedGlyph& second = *right.nucleus;
   if (first.glyph.face != second.glyph.face || first.size != second.size) return std::nullopt;
-  return WordPair{first.glyph, second.glyph.code, first.size};
+  return WordPair{first, second.glyph.code};
 }
 
+/// `nucleus` at the size of its font, as `fontOf` gives it.
 Atom characterOf(Role role, const SizedGlyph& nucleus) {
-  const GlyphMetrics& metrics = metricsOf(nucleus.glyph);
+  const Font font = nucleus.font();
+  const GlyphMetrics& metrics = font[nucleus.glyph.code];
   return {.role = role,
           .box = Box::of(nucleus.glyph, nucleus.size),
-          .italicCorrection = scaled(metrics.italicCorrection, nucleus.size),
-          .skew = scaled(metrics.skew, nucleus.size),
+          .italicCorrection = font(metrics.italicCorrection),
+          .skew = font(metrics.skew),
           .isCharacter = true,
           .nucleus = nucleus};
 }
@@ -198,9 +220,10 @@ Atom characterOf(Role role, const SizedGlyph& nucleus) {
 Length gapAfter(const Atom& left, const Atom* right) {
   const std::optional<WordPair> pair = right ? wordPairOf(left, *right) : std::nullopt;
   if (!pair) return left.italicCorrection;
-  const Length lean = metricsOf(pair->left.face).space == 0 ? left.italicCorrection : 0;
-  const LigKernStep* const step = findLigKern(pair->left, pair->next);
-  return lean + (step && !step->ligature ? scaled(step->kern, pair->size) : 0);
+  const Font font = pair->left.font();
+  const Length lean = font.metrics->space == 0 ? left.italicCorrection : 0;
+  const LigKernStep* const step = findLigKern(font[pair->left.glyph.code], pair->next);
+  return lean + (step && !step->ligature ? font(step->kern) : 0);
 }
 
 Length spaceBetween(Role left, Role right, const MathStyle& style) {
@@ -226,26 +249,29 @@ Length spaceBetween(Role left, Role right, const MathStyle& style) {
 
 Box centeredOnAxis(const Box& box, const MathStyle& style) {
   Box centered;
-  centered.append(box, style(kMath.axisHeight) - (box.height - box.depth) / 2);
+  centered.append(box, style(style.parameters().axisHeight) - (box.height - box.depth) / 2);
   return centered;
 }
 
-Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) { return characterOf(role, {glyph, style.size()}); }
+Atom makeCharacter(Role role, Glyph glyph, const MathStyle& style) {
+  return characterOf(role, {glyph, style.font(glyph.face).size});
+}
 
 std::optional<Atom> makeLigature(const Atom& left, const Atom& right) {
   const std::optional<WordPair> pair = wordPairOf(left, right);
   if (!pair) return std::nullopt;
   const std::optional<Glyph> glyph = ligatureOf(pair->left, pair->next);
   if (!glyph) return std::nullopt;
-  Atom ligature = characterOf(left.role, {*glyph, pair->size});
+  Atom ligature = characterOf(left.role, {*glyph, pair->left.size});
   ligature.isLigature = true;
   return ligature;
 }
 
 Atom makeLargeOperator(Glyph glyph, const MathStyle& style) {
-  if (style.isDisplay()) glyph.code = metricsOf(glyph).larger;
+  const Font font = style.font(glyph.face);
+  if (style.isDisplay()) glyph.code = font[glyph.code].larger;
   // Only the integral signs lean, and they keep their limits at the side.
-  const Length lean = style(metricsOf(glyph).italicCorrection);
+  const Length lean = font(font[glyph.code].italicCorrection);
   return {.role = Role::Operator,
           .box = centeredOnAxis(Box::of(glyph, style.size()), style),
           .italicCorrection = lean,
@@ -264,10 +290,11 @@ Atom makeFraction(const Box& numerator, const Box& denominator, const MathStyle&
   const bool display = style.isDisplay();
   const Length thickness = ruleThickness();
   const Length gap = display ? 3 * thickness : thickness;
-  const Length barBottom = style(kMath.axisHeight) - thickness / 2;
-  const Length rise = std::max(style(display ? kMath.displayNumeratorRise : kMath.numeratorRise),
+  const SymbolParameters& parameters = style.parameters();
+  const Length barBottom = style(parameters.axisHeight) - thickness / 2;
+  const Length rise = std::max(style(display ? parameters.displayNumeratorRise : parameters.numeratorRise),
                                barBottom + thickness + gap + numerator.depth);
-  const Length drop = std::max(style(display ? kMath.displayDenominatorDrop : kMath.denominatorDrop),
+  const Length drop = std::max(style(display ? parameters.displayDenominatorDrop : parameters.denominatorDrop),
                                denominator.height + gap - barBottom);
   const Length width = std::max(numerator.width, denominator.width);
 
@@ -282,8 +309,9 @@ Atom makeBinomial(const Box& numerator, const Box& denominator, const MathStyle&
   constexpr Delimiter kLeft{{Face::Roman, 40}, Glyph{Face::Extension, 0}};
   constexpr Delimiter kRight{{Face::Roman, 41}, Glyph{Face::Extension, 1}};
   const bool display = style.isDisplay();
-  Length rise = style(display ? kMath.displayNumeratorRise : kMath.barlessNumeratorRise);
-  Length drop = style(display ? kMath.displayDenominatorDrop : kMath.denominatorDrop);
+  const SymbolParameters& parameters = style.parameters();
+  Length rise = style(display ? parameters.displayNumeratorRise : parameters.barlessNumeratorRise);
+  Length drop = style(display ? parameters.displayDenominatorDrop : parameters.denominatorDrop);
   const Length missingGap =
       (display ? 7 : 3) * ruleThickness() - (rise - numerator.depth - (denominator.height - drop));
   if (missingGap > 0) {
@@ -291,7 +319,7 @@ Atom makeBinomial(const Box& numerator, const Box& denominator, const MathStyle&
     drop += (missingGap + 1) / 2;
   }
 
-  const Length span = style(display ? kMath.displayFractionDelimiterSpan : kMath.fractionDelimiterSpan);
+  const Length span = style(display ? parameters.displayFractionDelimiterSpan : parameters.fractionDelimiterSpan);
   Box box = centeredOnAxis(sizeToSpan(kLeft, span, style), style);
   const Length x = box.width;
   const Length width = std::max(numerator.width, denominator.width);
@@ -328,15 +356,16 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
 
 Atom makeAccent(Glyph accent, const Atom& base, const MathStyle& style) {
   const Length width = base.box.width + base.italicCorrection;
-  for (Glyph wider{accent.face, metricsOf(accent).larger};
-       wider.code != accent.code && style(metricsOf(wider).width) <= width; wider.code = metricsOf(wider).larger) {
+  const Font font = style.font(accent.face);
+  for (Glyph wider{accent.face, font[accent.code].larger};
+       wider.code != accent.code && font(font[wider.code].width) <= width; wider.code = font[wider.code].larger) {
     accent = wider;
   }
 
   // An accent is drawn for a letter of x-height.
   const Atom mark = makeCharacter(Role::Ordinary, accent, style);
   const Length slack = base.box.width + base.italicCorrection - mark.box.width - mark.italicCorrection;
-  const Length rise = std::max<Length>(base.box.height - style(metricsOf(accent.face).xHeight), 0);
+  const Length rise = std::max<Length>(base.box.height - font(font.metrics->xHeight), 0);
 
   Atom accented = base;
   accented.role = Role::Ordinary;

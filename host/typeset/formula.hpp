@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,21 @@ struct MathStyle {
   Length size() const noexcept { return (level == Level::ScriptScript ? 5 : isScript() ? 7 : 10) * kPoint; }
   Length operator()(FontUnits units) const noexcept { return scaled(units, size()); }
 
-  /// That many eighteenths of a quad.
-  Length mu(int count) const noexcept { return count * ((*this)(metricsOf(Face::Symbols).quad) / 18); }
+  Font font(Face face) const noexcept { return fontOf(face, size()); }
+
+  /// The symbol font of the style's size, bold in a bold formula. It gives the x-height and the quad of formulas.
+  Font symbolFont() const noexcept { return font(isBold ? Face::BoldSymbols : Face::Symbols); }
+
+  /// Those of `symbolFont`, which apply at the style's size.
+  const SymbolParameters& parameters() const noexcept {
+    return kSymbolParameters[isBold ? 1 : 0][static_cast<std::size_t>(designSizeOf(size()))];
+  }
+
+  /// That many eighteenths of the quad of the symbol font, as TeX's math unit has it.
+  Length mu(int count) const noexcept {
+    const Font symbols = symbolFont();
+    return count * (symbols(symbols.metrics->quad) / 18);
+  }
 
   MathStyle at(Level other) const noexcept { return {other, isCramped, alphabet, isBold}; }
   MathStyle cramped() const noexcept { return {level, true, alphabet, isBold}; }

@@ -59,7 +59,7 @@ const Symbol& symbolNamed(std::u16string_view name) {
 /// Keeps what follows clear of a last letter that leans.
 void addItalicCorrection(Box& text) {
   if (const SizedGlyph* const last = text.marks.lastGlyph()) {
-    text.width += scaled(metricsOf(last->glyph).italicCorrection, last->size);
+    text.width += last->font()(last->metrics().italicCorrection);
   }
 }
 
@@ -73,14 +73,18 @@ Atom makeFunction(const FunctionCommand& function, const MathStyle& style) {
   return atom;
 }
 
-Box interwordSpace(Face face, const MathStyle& style) { return Box::space(style(metricsOf(face).space)); }
+Box interwordSpace(Face face, const MathStyle& style) {
+  const Font font = style.font(face);
+  return Box::space(font(font.metrics->space));
+}
 
 /// A spacing command of text, which the face's own quad and interword space size.
 std::optional<Box> textSpace(std::u16string_view name, Face face, const MathStyle& style) {
   if (name == u" ") return interwordSpace(face, style);
   const auto* const space = findByName(kSpaceCommands, name);
   if (!space) return std::nullopt;
-  return Box::space(space->eighteenthsOfQuad * style(metricsOf(face).quad) / 18);
+  const Font font = style.font(face);
+  return Box::space(space->eighteenthsOfQuad * font(font.metrics->quad) / 18);
 }
 
 /// `\big` and its kin.

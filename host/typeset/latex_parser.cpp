@@ -76,7 +76,8 @@ class PageWriter {
     if (std::exchange(current_, font) == font) return;
     const auto [entry, isNew] = numbers_.try_emplace(font, static_cast<std::int32_t>(numbers_.size()));
     if (isNew) {
-      page_.operations.emplace_back(DVI::DefineFont{metricsOf(font.first).name, entry->second, narrow(font.second)});
+      const char* const name = fontOf(font.first, font.second).metrics->name;
+      page_.operations.emplace_back(DVI::DefineFont{name, entry->second, narrow(font.second)});
     }
     page_.operations.emplace_back(DVI::SetFont{entry->second});
   }

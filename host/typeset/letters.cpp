@@ -62,7 +62,8 @@ Box overlaid(const Box& letter, const Box& mark, Length x, Length rise) {
 
 /// Plain TeX's Å, whose ring rests lower than an accent would.
 Box ringedCapitalA(Face face, Length size) {
-  const Length lift = scaled(metricsOf(asciiGlyph(face, u'h')).height - metricsOf(face).xHeight, size) * 67 / 100;
+  const Font font = fontOf(face, size);
+  const Length lift = font(font[u'h'].height - font.metrics->xHeight) * 67 / 100;
   return overlaid(Box::of(asciiGlyph(face, u'A'), size), Box::of(drawable({face, 23}), size), 0, lift);
 }
 
@@ -154,9 +155,9 @@ Box withTextAccent(const Box& letter, const TextAccent& accent, Face face, Lengt
     return mark;
   }
 
-  const FaceMetrics& metrics = metricsOf(glyph.face);
+  const FontMetrics& metrics = *fontOf(glyph.face, size).metrics;
   const SizedGlyph* const base = letter.marks.lastGlyph();
-  const FontUnits baseSlant = metricsOf(base ? base->glyph.face : face).slant;
+  const FontUnits baseSlant = (base ? base->font() : fontOf(face, size)).metrics->slant;
   const Length xHeight = scaled(metrics.xHeight, size);
   const Length rise = accent.hangsBelow ? 0 : letter.height - xHeight;
   const Length lean = accent.hangsBelow ? 0 : scaled(baseSlant, rise) + scaled(baseSlant - metrics.slant, xHeight);

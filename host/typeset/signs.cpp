@@ -134,7 +134,7 @@ Atom makeSign(const Symbol& symbol, const MathStyle& style) {
 
 Box underscore(const MathStyle& style) {
   Box box = Box::space(style.mu(1));
-  box.append(Box::of(Rule{style.mu(6), style(kMath.ruleThickness)}));
+  box.append(Box::of(Rule{style.mu(6), style(kExtensionParameters.ruleThickness)}));
   return box;
 }
 

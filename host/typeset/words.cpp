@@ -22,7 +22,7 @@ void Word::add(std::uint8_t code) {
     last_ = next;
     return;
   }
-  const LigKernStep* const step = findLigKern(*last_, code);
+  const LigKernStep* const step = findLigKern(fontOf(face_, size_)[last_->code], code);
   if (const std::optional<Glyph> ligature = ligatureOfStep(step, face_, ligatures_)) {
     last_ = ligature;
     return;
@@ -37,8 +37,8 @@ Box Word::finish() && {
   return std::move(box_);
 }
 
-std::optional<Glyph> ligatureOf(Glyph left, std::uint8_t next) noexcept {
-  return ligatureOfStep(findLigKern(left, next), left.face, Ligatures::On);
+std::optional<Glyph> ligatureOf(const SizedGlyph& left, std::uint8_t next) noexcept {
+  return ligatureOfStep(findLigKern(left.metrics(), next), left.glyph.face, Ligatures::On);
 }
 
 Box setWord(std::u16string_view characters, Face face, Length size, Ligatures ligatures) {

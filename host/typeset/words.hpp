@@ -33,8 +33,9 @@ class Word {
   Ligatures ligatures_;
 };
 
-/// The ligature that the program of `left` makes of it and the code `next` of its face, where the face can draw it.
-std::optional<Glyph> ligatureOf(Glyph left, std::uint8_t next) noexcept;
+/// The ligature that the program of `left`'s font makes of it and the code `next` of its face, where the face can draw
+/// it.
+std::optional<Glyph> ligatureOf(const SizedGlyph& left, std::uint8_t next) noexcept;
 
 /// A word of characters that the face has at their ASCII codes.
 Box setWord(std::u16string_view characters, Face face, Length size, Ligatures ligatures = Ligatures::On);

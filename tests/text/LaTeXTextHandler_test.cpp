@@ -63,7 +63,8 @@ std::string drawingOf(const std::u16string& markup) {
 }
 
 TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
-  // Lengths come from the fonts' metrics, in points at 10 points. A rule is 0.4 thick, and 3 mu are 1.667.
+  // Lengths come from the fonts' metrics, in points at 10 points. A rule is 0.4 thick, and 3 mu are 1.667. Scripts are
+  // set in the designs of their sizes, which the back end draws with the 10-point ones: a 2 of cmr7 is 3.986 wide.
   const struct {
     const char16_t* markup;
     const char* drawing;
@@ -76,24 +77,28 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmex10 10, 'g' 6.527 0"},
       {u"$\\dfrac{1}{2}\\tfrac12$",
        "zqa_cmr10 10, '1' 1.2 -6.765, rule 1.2 -2.7 5 0.4, '2' 1.2 6.86, zqa_cmr10 7, '1' 8.6 -3.937, rule 8.6 -2.7 "
-       "3.5 0.4, '2' 8.6 3.448"},
+       "3.986 0.4, '2' 8.6 3.448"},
+      // In cmmi7, n is 4.943 wide and k 4.251 with an italic correction of 0.169; both are centred in the wider.
       {u"$\\binom{n}{k}$",
-       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.437, 'k' 4.752 3.448, "
-       "zqa_cmex10 10, zqb_cmex10 10, '\"' 8.785 -8.1, zqa_cmex10 10"},
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.437, 'k' 4.845 3.448, "
+       "zqa_cmex10 10, zqb_cmex10 10, '\"' 9.527 -8.1, zqa_cmex10 10"},
       {u"$$\\binom{n}{k}$$",
        "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.765, 'k' 7.602 6.86, "
        "zqa_cmex10 10, zqb_cmex10 10, '4' 13.364 -14.1, zqa_cmex10 10"},
       // The subscript's depth and the accent's height bring the two within 3 rule thicknesses of each other, and within
-      // 7 in display style: 0.127 apart at 4.437 - 1.05 and 3.448 - 6.708, and 2.542 apart at 6.765 - 1.5 and 6.86
-      // - 9.583. Each moves away by half of what is missing.
+      // 7 in display style: 0.177 apart at 4.437 - 1 and 3.448 - 6.708, and 2.542 apart at 6.765 - 1.5 and 6.86
+      // - 9.583. Each moves away by half of what is missing. A lone subscript of script style drops by the 1 of cmsy7,
+      // and n₁ is 4.943 + 3.403 + 0.5 wide in cmmi7 and cmr5, 6.002 + 3.986 + 0.5 in cmmi10 and cmr7. The accent of
+      // cmr7 moves by half of the 4.251 + 0.169 of cmmi7's k less its own 3.986.
       {u"$\\binom{n_1}{\\hat k}$",
-       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.974, zqa_cmr10 5, '1' "
-       "8.785 -3.924, zqa_cmmi10 7, 'k' 6.252 3.985, zqa_cmr10 7, '^' 6.434 2.137, zqa_cmex10 10, zqb_cmex10 10, "
-       "'\"' 11.785 -8.1, zqa_cmex10 10"},
+       "zqa_cmex10 10, zqb_cmex10 10, '!' 0 -8.1, zqa_cmex10 10, zqa_cmmi10 7, 'n' 4.583 -4.949, zqa_cmr10 5, '1' "
+       "9.527 -3.949, zqa_cmmi10 7, 'k' 6.796 3.96, zqa_cmr10 7, '^' 7.013 2.112, zqa_cmex10 10, zqb_cmex10 10, "
+       "'\"' 13.43 -8.1, zqa_cmex10 10"},
       {u"$$\\binom{n_1}{\\hat k}$$",
        "zqa_cmex10 10, zqb_cmex10 10, '3' 0 -14.1, zqa_cmex10 10, zqa_cmmi10 10, 'n' 7.361 -6.894, zqa_cmr10 7, '1' "
-       "13.364 -5.394, zqa_cmmi10 10, 'k' 9.602 6.989, zqa_cmr10 10, '^' 9.862 4.35, zqa_cmex10 10, zqb_cmex10 10, '4' "
-       "17.364 -14.1, zqa_cmex10 10"},
+       "13.364 -5.394, zqa_cmmi10 10, 'k' 9.845 6.989, zqa_cmr10 10, '^' 10.105 4.35, zqa_cmex10 10, zqb_cmex10 10, "
+       "'4' "
+       "17.85 -14.1, zqa_cmex10 10"},
       {u"\\emph{a\\emph{b}}", "zqa_cmti10 10, 'a' 0 0, zqa_cmr10 10, 'b' 5.111 0"},
       {u"$x\\mapsto y\\longrightarrow z$",
        "zqa_cmmi10 10, 'x' 0 0, zqa_cmsy10 10, '7' 8.493 0, '!' 8.493 0, zqa_cmmi10 10, 'y' 21.271 0, zqa_cmsy10 10, "
@@ -129,9 +134,11 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "zqa_cmr10 10, 'x' 18.611 0"},
       {u"a\\textbackslash b", "zqa_cmr10 10, 'a' 0 0, zqa_cmsy10 10, 'n' 5 0, zqa_cmr10 10, 'b' 10 0"},
       {u"$\\imath\\jmath\\top\\bot$", "zqa_cmmi10 10, '{' 0 0, '|' 3.225 0, zqa_cmsy10 10, '>' 7.065 0, '?' 14.843 0"},
+      // Below signs that are no character, a subscript drops by the 0.5 of cmsy7 for scripts of its size. D of cmmi7 is
+      // 6.538 wide with an italic correction of 0.215.
       {u"$\\iint_D\\iiint$",
-       "zqa_cmex10 10, 'R' 0 -8.056, 'R' 5 -8.056, zqa_cmmi10 7, 'D' 9.722 3.406, zqa_cmex10 10, 'R' 17.879 -8.056, "
-       "'R' 22.879 -8.056, 'R' 27.879 -8.056"},
+       "zqa_cmex10 10, 'R' 0 -8.056, 'R' 5 -8.056, zqa_cmmi10 7, 'D' 9.722 3.556, zqa_cmex10 10, 'R' 18.643 -8.056, "
+       "'R' 23.643 -8.056, 'R' 28.643 -8.056"},
       {u"$\\textrm{d}\\mathbf{\\Gamma\\gamma}$",
        "zqa_cmr10 10, 'd' 0 0, zqa_cmbx10 10, zqb_cmbx10 10, '!' 5.556 0, zqa_cmbx10 10, zqa_cmmi10 10, zqb_cmmi10 10, "
        "'.' 12.472 0, zqa_cmmi10 10"},
@@ -161,9 +168,10 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "cmss10 10, 'G' 0 0, 'r' 6.667 0, zqa_cmr10 10, zqb_cmr10 10, 'B' 10.083 -0.139, zqa_cmr10 10, cmss10 10, 'o' "
        "10.083 0, zqa_cmr10 10, zqb_cmr10 10, ':' 15.083 0, zqa_cmr10 10, cmss10 10, 'e' 20.083 0",
        {"cmss10"}},
+      // The n of cmmi7 is 4.943 wide.
       {uR"(\texttt{x} $\mathbb{R}^n\boldsymbol{\nabla}\phi$)",
-       "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 20.507 0, "
-       "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.09 0, zqa_cmmi10 10",
+       "zqa_cmtt10 10, 'x' 0 0, msbm10 10, 'R' 8.583 0, zqa_cmmi10 7, 'n' 15.806 -3.629, zqa_cmbsy10 10, 'r' 21.249 0, "
+       "zqa_cmmi10 10, zqb_cmmi10 10, '?' 30.832 0, zqa_cmmi10 10",
        {"msbm10"}},
       // Text takes the ligatures and kerns of its face's program: ffi at 14, fi at 12 and ff at 11, which are drawn 33
       // higher from the second font, the dashes at 123 and 124 and the quotes at 92 and 34; A and V 1.111 closer in
@@ -198,33 +206,36 @@ TEST(LaTeXTextHandler, DrawsTheLabelsThatPeopleWrite) {
        "21.667 0, zqa_cmti10 10, 'X' 30.833 0, msbm10 10, '{' 39.847 0",
        {"msbm10"}},
       // Limits are centred on the operator with its lean, 1.944 for the integral, half of which moves the upper one
-      // right and the lower one left.
+      // right and the lower one left. The i of cmmi7 is 2.829 wide and 4.632 tall, which with the gap of 1.667 below
+      // the sum's depth of 2.5 is more than the least drop of 6; a digit of cmr7 is 3.986 wide, under an integral of
+      // 4.722 and its lean.
       {u"$\\sum\\limits_i\\int\\limits_0^1$",
-       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 4.072 8.783, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
-       "14.778 -10.056, '0' 12.833 9.233"},
+       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 3.863 8.799, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
+       "14.535 -10.056, '0' 12.59 9.233"},
       // As in TeX, a limit control may come after a script of the operator too, and the last one decides.
       {u"$\\sum_i\\limits\\int_0\\nolimits\\limits^1$",
-       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 4.072 8.783, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
-       "14.778 -10.056, '0' 12.833 9.233"},
-      // A thin space of 1.667 parts lim and sup.
+       "zqa_cmex10 10, 'P' 0 -7.5, zqa_cmmi10 7, 'i' 3.863 8.799, zqa_cmex10 10, 'R' 12.222 -8.056, zqa_cmr10 7, '1' "
+       "14.535 -10.056, '0' 12.59 9.233"},
+      // A thin space of 1.667 parts lim and sup. The subscript of the sum drops by 0.5, cmsy7's for scripts of its
+      // size, below the sum's depth of 5.5; x and n of cmmi7 are 4.535 and 4.943 wide.
       {u"$$\\sum\\nolimits_i\\lim\\nolimits_x\\limsup_{n}$$",
-       "zqa_cmex10 10, 'X' 0 -9.5, zqa_cmmi10 7, 'i' 14.445 5.85, zqa_cmr10 10, 'l' 19.023 0, 'i' 21.801 0, 'm' 24.578 "
-       "0, zqa_cmmi10 7, 'x' 32.912 1.5, zqa_cmr10 10, 'l' 39.079 0, 'i' 41.857 0, 'm' 44.635 0, 's' 54.635 0, 'u' "
-       "58.579 0, 'p' 64.135 0, zqa_cmmi10 7, 'n' 52.284 7.944"},
-      // In an operator name a hyphen is a hyphen, and a quote after it is a prime; the g before a space keeps its
+       "zqa_cmex10 10, 'X' 0 -9.5, zqa_cmmi10 7, 'i' 14.445 6, zqa_cmr10 10, 'l' 19.44 0, 'i' 22.218 0, 'm' 24.996 "
+       "0, zqa_cmmi10 7, 'x' 33.329 1.5, zqa_cmr10 10, 'l' 40.031 0, 'i' 42.809 0, 'm' 45.586 0, 's' 55.586 0, 'u' "
+       "59.531 0, 'p' 65.086 0, zqa_cmmi10 7, 'n' 52.865 7.944"},
+      // In an operator name a hyphen is a hyphen, and a quote after it is a prime, 2.306 wide in cmsy7 and raised to
+      // 2.472 below the top of the name, cmsy7's drop for superscripts of its size; the g before a space keeps its
       // italic correction of 0.139.
       {u"$\\operatorname{sgn}x\\operatorname{d-log}'$ $$\\operatorname*{arg\\,max}_\\theta$$",
        "zqa_cmr10 10, 's' 0 0, 'g' 3.944 0, 'n' 8.944 0, zqa_cmmi10 10, 'x' 16.167 0, zqa_cmr10 10, 'd' 23.549 0, '-' "
-       "29.104 0, 'l' 32.438 0, 'o' 35.215 0, 'g' 40.215 0, zqa_cmsy10 7, '0' 45.354 -4.242, zqa_cmr10 10, 'a' 51.113 "
-       "0, 'r' 56.113 0, 'g' 60.029 0, 'm' 66.835 0, 'a' 75.168 0, 'x' 80.168 0, zqa_cmmi10 7, zqb_cmmi10 7, '3' "
-       "66.539 "
-       "8.472, zqa_cmmi10 7"},
-      // The degree is a raised circle. The angle is the slash of \not, 1.361 deep at 7 points, over a rule 0.34 thick
-      // and 9 mu long, 2.5 mu in from each end of its 14 mu, all in script style; the harpoons, 3.669 tall, stand 2
-      // points apart about the axis at 2.5.
+       "29.104 0, 'l' 32.438 0, 'o' 35.215 0, 'g' 40.215 0, zqa_cmsy10 7, '0' 45.354 -4.472, zqa_cmr10 10, 'a' 51.493 "
+       "0, 'r' 56.493 0, 'g' 60.41 0, 'm' 67.215 0, 'a' 75.549 0, 'x' 80.549 0, zqa_cmmi10 7, zqb_cmmi10 7, '3' "
+       "66.648 8.472, zqa_cmmi10 7"},
+      // The degree is a raised circle, 4.097 wide in cmsy7. The angle is the slash of \not, 1.361 deep at 7 points,
+      // over a rule 0.34 thick and 9 mu long, 2.5 mu in from each end of its 14 mu, all in script style, where cmsy7's
+      // quad of 8.194 makes a mu 0.455; the harpoons, 3.669 tall, stand 2 points apart about the axis at 2.5.
       {u"\\textdegree $\\angle\\rightleftharpoons$",
-       "zqa_cmsy10 7, zqb_cmsy10 7, '/' 0 -3.629, zqa_cmsy10 7, '6' 4 -1.701, rule 4.972 -0.34 3.5 0.34, zqa_cmmi10 "
-       "10, '*' 12.222 -1.666, ')' 12.222 0.334"},
+       "zqa_cmsy10 7, zqb_cmsy10 7, '/' 0 -3.629, zqa_cmsy10 7, '6' 4.597 -1.701, rule 5.735 -0.34 4.097 0.34, "
+       "zqa_cmmi10 10, '*' 13.748 -1.666, ')' 13.748 0.334"},
       // The dashes and quotes are those of the ligatures -- --- ` ' `` '', of which the typewriter face has only the
       // single quotes. A superscript two stands 3.629 high, at 7 points.
       {u"–—‘’“” \\texttt{–“’} m²",
@@ -284,7 +295,7 @@ TEST(LaTeXTextHandler, ValidationReportsEachDefinitionOfAFaceOutsideComputerMode
   std::vector<std::string> fonts;
   const auto label = lines(uR"(\textsf{a}\texttt{b}$\mathbb{R}^{\mathsf{x}}\boldsymbol{x}$)");
   EXPECT_EQ(LaTeXTextHandler::ValidateStrings(label, fonts), 1);
-  EXPECT_EQ(fonts, (std::vector<std::string>{"cmss10", "msbm10", "cmss10"}));
+  EXPECT_EQ(fonts, (std::vector<std::string>{"cmss10", "msbm10", "cmss8"}));
 }
 
 TEST(LaTeXTextHandler, LeaksNothingWhenMemoryRunsOut) {

@@ -62,8 +62,8 @@ def generate(data):
         (root / "DEBIAN/control").write_text(
             "Package: fonts\nVersion: 1\nArchitecture: all\nMaintainer: none <none@invalid>\nDescription: fonts\n"
         )
-        for name, subfolder in generator.FONTS.items():
-            path = root / generator.TFM_FOLDER / subfolder / f"{name}.tfm"
+        for name in generator.font_names():
+            path = root / generator.tfm_path(name)
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
         package = pathlib.Path(folder, "fonts.deb")

@@ -65,10 +65,11 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
       {R"($\mathbf{x\Gamma\pi}\mathrm d{\rm e}\mathcal{Ox}$)",
        "cmbx10 120 0 cmmi10 25 cmr10 100 101 cmsy10 79 cmmi10 120 "},
       {R"($\neq\ln\text{a}$)", "cmsy10 54 cmr10 61 108 110 97 "},
-      {R"($\hat a f''$)", "cmmi10 97 cmr10 94 cmmi10 102 cmsy10 48 48 "},
+      {R"($\hat a f''$)", "cmmi10 97 cmr10 94 cmmi10 102 cmsy7 48 48 "},
       {R"($\sum$ $$\sum$$)", "cmex10 80 88 "},
-      {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr10 49 rule 50 "},
-      {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr10 49 rule 50 "},
+      // The numerator and the denominator of a fraction of text style are set in script style, at 7 points.
+      {R"($\sqrt2\sqrt{\frac12}$)", "cmsy10 112 rule cmr10 50 cmex10 113 rule cmr7 49 rule 50 "},
+      {R"($\left(1\right\}\left[\frac12\right.$)", "cmr10 40 49 cmsy10 103 cmex10 2 cmr7 49 rule 50 "},
       // Beyond its largest size, the radical sign is built from the top down of a corner, a repeated piece and a hook.
       {R"($\sqrt{\dfrac{\dfrac12}{3}}$)", "cmex10 118 117 117 116 rule cmr10 49 rule 50 rule 51 "},
       {R"(a{\color{red}b\color[rgb]{0, 0.5,1}c}\textcolor{blue}{$d$})",
@@ -121,7 +122,9 @@ TEST(LaTeXParser, PicksComputerModernFacesAndCodes) {
 
 TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
   // Worked out by hand from the fonts' published metrics: x is 5.715 by 4.306, a digit 5 by 6.444, + - = are 7.778
-  // wide, and a medium and a thick space 2.222 and 2.778.
+  // wide, and a medium and a thick space 2.222 and 2.778. Scripts take the designs of their sizes: a digit of cmr7 is
+  // 3.986 by 4.511 and its + 6.139 wide, a digit of cmr5 3.403 by 3.222, and cmsy7 raises a superscript of script
+  // style by 3.018.
   const struct {
     const char* markup;
     double width;
@@ -132,11 +135,11 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"$1+1=2$", 15 + 2 * 7.778 + 2 * 2.222 + 2 * 2.778, 6.444, 0.833},
       {"$-1=-1$", 10 + 3 * 7.778 + 2 * 2.778, 6.444, 0.833},
       {"$1\\,1\\quad1\\!1$", 30, 6.444, 0},
-      {"$x^{1+1}$", 5.715 + 0.7 * 17.778 + 0.5, 3.629 + 4.511, 0},
-      {"$x_1$", 5.715 + 3.5 + 0.5, 4.306, 1.5},
-      {"$x_1^2$", 5.715 + 3.5 + 0.5, 3.629 + 4.511, 2.482},
-      {"$x^{1^1}$", 5.715 + 3.5 + 2.5 + 1, 3.629 + 2.540 + 3.222, 0},
-      {"$\\frac{1}{22}$", 7 + 2.4, 3.937 + 4.511, 3.448},
+      {"$x^{1+1}$", 5.715 + 2 * 3.986 + 6.139 + 0.5, 3.629 + 4.511, 0},
+      {"$x_1$", 5.715 + 3.986 + 0.5, 4.306, 1.5},
+      {"$x_1^2$", 5.715 + 3.986 + 0.5, 3.629 + 4.511, 2.482},
+      {"$x^{1^1}$", 5.715 + 3.986 + 3.403 + 1, 3.629 + 3.018 + 3.222, 0},
+      {"$\\frac{1}{22}$", 2 * 3.986 + 2.4, 3.937 + 4.511, 3.448},
       {"$$\\frac12$$", 5 + 2.4, 6.765 + 6.444, 6.860},
       {"$\\sqrt{x}$", 8.333 + 5.715, 8.003, 2.397},
       {"$\\sin x$", 12.278 + 1.667 + 5.715, 6.679, 0},
@@ -147,7 +150,7 @@ TEST(LaTeXParser, SetsBoxesOfTheSizesThatTheFontsAndRulesGive) {
       {"$\\limsup$", 13.889 + 1.667 + 15.056, 6.944, 1.944},
       // Spaces of text are those of the face: a quad of bold is 11.5 wide, and a space of the typewriter 5.25.
       {"\\textbf{a\\quad b}\\texttt{\\ }", 5.590 + 11.5 + 6.389 + 5.25, 6.944, 0},
-      {"m²", 8.333 + 3.5 + 0.5, 3.629 + 4.511, 0},
+      {"m²", 8.333 + 3.986 + 0.5, 3.629 + 4.511, 0},
       {"$\\rightleftharpoons$", 10, 2.5 + (3.669 + 2) / 2, (3.669 + 2) / 2 - 2.5},
       // Roman kerns A and V 1.111 closer, and T and o 0.833; the name of a function too, as k and e by 0.278.
       {"AV To", 7.5 + 7.5 - 1.111 + 3.333 + 7.222 + 5 - 0.833, 6.833, 0},
@@ -180,9 +183,9 @@ TEST(LaTeXParser, JoinsCharactersOfAFormulaIntoTheLigaturesOfTheirFont) {
   // character of that font, their ligature takes the place of both and the scripts of the second, and without scripts
   // it may join the next character again. In a font of text it drops its italic correction before a character of its
   // own, as a letter of a word, and keeps it at the end. From the TFM files, at 10 points and at 7 for a script:
-  // cmr10 o 5, d 5.556, i 2.778, c 4.444, e 4.444, a 5, b 5.556, the digit 2 5, ff 5.833 with a lean of 0.778, ffi
-  // 8.333 and the en dash 5; cmmi10 T 5.844; cmti10 ff 6.133 with a lean of 2.119; cmss10 f 3.056 and i 2.389. None of
-  // these pairs kerns, and a script adds 0.5.
+  // cmr10 o 5, d 5.556, i 2.778, c 4.444, e 4.444, a 5, b 5.556, ff 5.833 with a lean of 0.778, ffi 8.333 and the en
+  // dash 5; cmr7 e 3.556, ff 4.743 with a lean of 0.559 and the digit 2 3.986; cmmi10 T 5.844; cmti10 ff 6.133 with a
+  // lean of 2.119; cmss10 f 3.056 and i 2.389. None of these pairs kerns, and a script adds 0.5.
   const struct {
     const char* markup;
     const char* listing;
@@ -194,14 +197,14 @@ TEST(LaTeXParser, JoinsCharactersOfAFormulaIntoTheLigaturesOfTheirFont) {
       {R"($\mathit{ff}$)", "cmti10 11 ", {0}, 6.133 + 2.119},
       // The subscript stands at the width of T, without its lean.
       {R"($T_{\mathrm{eff}}$)",
-       "cmmi10 84 cmr10 101 11 ",
-       {0, 5.844, 5.844 + 0.7 * 4.444},
-       5.844 + 0.7 * (4.444 + 5.833 + 0.778) + 0.5},
+       "cmmi10 84 cmr7 101 11 ",
+       {0, 5.844, 5.844 + 3.556},
+       5.844 + 3.556 + 4.743 + 0.559 + 0.5},
       // The ligature takes the superscript of the second f, after its lean, and with it joins no further.
       {R"($\mathrm f\mathrm f^2\mathrm i$)",
-       "cmr10 11 cmr10 50 cmr10 105 ",
-       {0, 5.833 + 0.778, 5.833 + 0.778 + 0.7 * 5 + 0.5},
-       5.833 + 0.778 + 0.7 * 5 + 0.5 + 2.778},
+       "cmr10 11 cmr7 50 cmr10 105 ",
+       {0, 5.833 + 0.778, 5.833 + 0.778 + 3.986 + 0.5},
+       5.833 + 0.778 + 3.986 + 0.5 + 2.778},
       // Braces keep a ligature of what they hold, which then joins nothing after them and keeps its lean.
       {R"($\mathrm{ff}\mathrm{i}$)", "cmr10 11 105 ", {0, 5.833 + 0.778}, 5.833 + 0.778 + 2.778},
       // An operator name has the hyphen of text, and two make a dash.
