@@ -225,6 +225,89 @@ TEST(LaTeXParser, JoinsCharactersOfAFormulaIntoTheLigaturesOfTheirFont) {
   }
 }
 
+TEST(LaTeXParser, SetsScriptsInTheDesignsOfTheirSizesWithTheParametersOfThoseSizes) {
+  // Each character's left end and baseline, from those of the formula. By the TFM files: x of cmmi10 is 5.715 wide, a
+  // digit of cmr10 5, of cmr7 3.986 and of cmr5 3.403; text style raises a superscript by the 3.629 of cmsy10, and
+  // script style by the 3.018 of cmsy7; a lone subscript drops by the 1.5 of cmsy10; 0.5 follows each script.
+  const struct {
+    const char* markup;
+    std::vector<std::pair<double, double>> positions;
+  } cases[] = {
+      // y at 5.715 + 2 × 3.986 + 0.5.
+      {"$x^{22}y$", {{0, 0}, {5.715, 3.629}, {9.701, 3.629}, {14.188, 0}}},
+      // The minus of cmsy7 is 6.25 wide.
+      {"$10^{-3}$", {{0, 0}, {5, 0}, {10, 3.629}, {16.25, 3.629}}},
+      // m of cmr7 is 6.569 wide and a 3.986, with no kern between them.
+      {"$x_{\\max}$", {{0, 0}, {5.715, -1.5}, {12.285, -1.5}, {16.271, -1.5}}},
+      // y of cmmi7 is 4.056 wide with an italic correction of 0.251, after which its superscript goes.
+      {"$x^{y^2}$", {{0, 0}, {5.715, 3.629}, {5.715 + 4.056 + 0.251, 3.629 + 3.018}}},
+      // Above and below a fraction of display style, which is no character, 6.765 + 6.444 tall, 6.86 deep and 5 + 2.4
+      // wide, scripts of 7 points stand by cmsy7's drops for them: 2.472 below its top and 0.5 below its bottom.
+      {"${\\dfrac12}^2_1$", {{1.2, 6.765}, {1.2, -6.86}, {7.4, 6.765 + 6.444 - 2.472}, {7.4, -6.86 - 0.5}}},
+      // The digits of cmr7 in a fraction of text style, by cmsy10's rise of 3.937 and drop of 3.448, 1.2 in from each
+      // side.
+      {"$\\frac{1}{22}$", {{1.2 + 3.986 / 2, 3.937}, {1.2, -3.448}, {1.2 + 3.986, -3.448}}},
+      // A fraction of script style takes cmsy7's rise of 2.687 and drop of 2.41, and its digits are of cmr5. As a
+      // superscript, it is 2.41 deep, so that it rises no more than 3.629.
+      {"$x^{\\frac12}$", {{0, 0}, {5.715 + 1.2, 3.629 + 2.687}, {5.715 + 1.2, 3.629 - 2.41}}},
+      // A bold formula takes cmbsy10's rise of 4.239 and drop of 3.75, its digits are of cmbx7, and a mu is an
+      // eighteenth of cmbsy10's quad of 11.5: the medium spaces around the + of 8.944 are 2.556. a of cmmib10 is 6.329.
+      {"$\\boldsymbol{\\frac12}$", {{1.2, 4.239}, {1.2, -3.75}}},
+      {"$\\boldsymbol{a+b}$", {{0, 0}, {6.329 + 2.556, 0}, {6.329 + 2 * 2.556 + 8.944, 0}}},
+      // The sum of cmex10 at 10 points, 10 deep, stands on the axis of cmsy7 at 1.75, 3.25 below it: a superscript
+      // rises a quarter of the x-height of 4.306 beyond that.
+      {"$x^\\sum$", {{0, 0}, {5.715, 3.25 + 4.306 / 4 + 6.75}}},
+      // A thin space of 3 mu stays between a and sin in script style, where cmsy7's quad of 8.194 makes a mu 0.455.
+      // a of cmmi7 is 4.338; s, i and n of cmr7 are 3.168, 2.264 and 4.417.
+      {"$x^{a\\sin b}$",
+       {{0, 0},
+        {5.715, 3.629},
+        {5.715 + 4.338 + 1.366, 3.629},
+        {11.419 + 3.168, 3.629},
+        {14.587 + 2.264, 3.629},
+        {16.851 + 4.417 + 1.366, 3.629}}},
+      // Text in a script is set in cmr7 at 7 points, with its interword space of 2.694; a typed ² is a script too.
+      {"$x^{\\text{a b}}$", {{0, 0}, {5.715, 3.629}, {5.715 + 3.986 + 2.694, 3.629}}},
+      {"m²", {{0, 0}, {8.333, 3.629}}},
+  };
+  for (const auto& c : cases) {
+    const DVI page = typeset({c.markup}).value();
+    const Listing listing(page);
+    ASSERT_EQ(listing.positions.size(), c.positions.size()) << c.markup;
+    const double baseline = -page.extents.top / kPoint;
+    for (std::size_t i = 0; i < c.positions.size(); ++i) {
+      EXPECT_NEAR(listing.positions[i].first, c.positions[i].first, 0.002) << c.markup << " at " << i;
+      EXPECT_NEAR(baseline - listing.positions[i].second, c.positions[i].second, 0.002) << c.markup << " at " << i;
+    }
+  }
+}
+
+TEST(LaTeXParser, NamesEachFontOnThePageByItsDesignAndSize) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"$10^{-3}$", {"cmr10 10", "cmsy7 7", "cmr7 7"}},
+      {"$x^{y^{z\\nabla\\sum}}$", {"cmmi10 10", "cmmi7 7", "cmmi5 5", "cmsy5 5", "cmex10 10"}},
+      {"$\\mathit{a}^{\\mathit{b}^{\\mathit{c}}}\\boldsymbol{\\mathit{a}^{\\mathit{b}^{\\mathit{c}}}}$",
+       {"cmti10 10", "cmti7 7", "cmti7 5", "cmbxti10 10", "cmbxti10 7", "cmbxti10 5"}},
+      {"$\\boldsymbol{x^{1^\\nabla}}$", {"cmmib10 10", "cmbx7 7", "cmbsy5 5"}},
+      // A delimiter takes the first design, from its style's size up to text size, that spans what it encloses: around
+      // the y of cmmi5 and its subscript, 0.972 + 1 deep below cmsy5's axis at 1.25, a parenthesis must span 3.222 /
+      // 500 × 901 = 5.806, more than cmr5's 5 and less than cmr7's 7.
+      {"$x^{y^{\\left(y_y\\right)}}$", {"cmmi10 10", "cmmi7 7", "cmr7 7", "cmmi5 5"}},
+      {"$\\mathsf{a}^{\\mathtt{b}^{\\mathbb{C}}}\\mathbb{C}^{\\mathsf{a}^{\\mathtt{b}}}$",
+       {"cmss10 10", "cmtt8 7", "msbm5 5", "msbm10 10", "cmss8 7", "cmtt8 5"}},
+  };
+  for (const auto& [markup, fonts] : cases) {
+    const DVI page = typeset({markup}).value();
+    std::vector<std::string> defined;
+    for (const auto& operation : page.operations) {
+      if (const auto* const font = std::get_if<DVI::DefineFont>(&operation)) {
+        defined.push_back(font->name + ' ' + std::to_string(font->size / (1 << 16)));
+      }
+    }
+    EXPECT_EQ(defined, fonts) << markup;
+  }
+}
+
 TEST(LaTeXParser, PlacesAccentsOverTheirLettersAsComputerModernDoes) {
   // From the fonts' published metrics. In text an accent is centred on its letter, raised by the letter's height
   // above the x-height of 4.306 and moved along the slant by a quarter of that; in a formula it moves by the skew of
