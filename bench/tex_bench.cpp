@@ -53,8 +53,8 @@ void measureNestedFences(benchmark::State& state, std::size_t depth) {
 
 const bench::Growth kTexGrowth("tex_growth", 6, 2'000, measureTexTerms);
 
-// A page is at most 16,384 points wide, and 600 of these terms take 15,810.
-const bench::Growth kLatexGrowth("latex_growth", 6, 150, measureLatexTerms);
+// A page is at most 16,384 points wide, and 560 of these terms take 15,677.
+const bench::Growth kLatexGrowth("latex_growth", 6, 140, measureLatexTerms);
 
 // Every fence is built of the same 28 pieces, so that four times the depth is four times the marks but for the 17 of
 // the fractions. Markup nests at most 100 levels deep, which leaves room for 83 of these fences.
