@@ -1,9 +1,11 @@
 // Any LaTeX text is either refused and left undrawn, or drawn as printable codes of the derived Computer Modern fonts
-// and of the other faces, which validation reports, with every baseline and rule between its top and its bottom.
+// and of the designs of the other faces, which validation reports, with every baseline and rule between its top and
+// its bottom.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +22,10 @@ using namespace gui_objects;
 using namespace gui_objects::font;
 using fuzz::require;
 
+/// The designs of the sans serif faces and of blackboard bold, which are not Computer Modern as the replay knows it.
 bool isOtherFace(std::string_view name) {
-  return name == "cmss10" || name == "cmssbx10" || name == "cmssi10" || name == "msbm10";
+  constexpr std::string_view kOtherFonts[] = {"cmss10", "cmss8", "cmssbx10", "cmssi10", "msbm10", "msbm7", "msbm5"};
+  return std::ranges::find(kOtherFonts, name) != std::end(kOtherFonts);
 }
 
 struct CheckingBackEnd final : font::test::NullTextHandlerBackEnd {
