@@ -24,7 +24,8 @@ using fuzz::require;
 
 /// The designs of the sans serif faces and of blackboard bold, which are not Computer Modern as the replay knows it.
 bool isOtherFace(std::string_view name) {
-  constexpr std::string_view kOtherFonts[] = {"cmss10", "cmss8", "cmssbx10", "cmssi10", "msbm10", "msbm7", "msbm5"};
+  constexpr std::string_view kOtherFonts[] = {"cmss10", "cmss8",  "cmssbx10", "cmssi10",
+                                              "cmssi8", "msbm10", "msbm7",    "msbm5"};
   return std::ranges::find(kOtherFonts, name) != std::end(kOtherFonts);
 }
 

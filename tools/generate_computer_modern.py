@@ -29,7 +29,7 @@ FACES = {
     "Typewriter": ("cmtt10", "cmtt8", "cmtt8"),
     "SansSerif": ("cmss10", "cmss8", "cmss8"),
     "BoldSansSerif": ("cmssbx10", "cmssbx10", "cmssbx10"),
-    "SansSerifItalic": ("cmssi10", "cmssi10", "cmssi10"),
+    "SansSerifItalic": ("cmssi10", "cmssi8", "cmssi8"),
     "MathItalic": ("cmmi10", "cmmi7", "cmmi5"),
     "BoldMathItalic": ("cmmib10", "cmmib7", "cmmib5"),
     "Symbols": ("cmsy10", "cmsy7", "cmsy5"),

@@ -123,10 +123,10 @@ struct ExtensionParameters {
 /// The sizes that have designs of their own, in the order of the columns of `kDesigns`.
 enum class DesignSize : std::uint8_t { Text, Script, ScriptScript };
 
-extern const FontMetrics kFonts[31];
+extern const FontMetrics kFonts[32];
 /// For each face, the index in `kFonts` of the font that sets it at each `DesignSize`.
 extern const std::uint8_t kDesigns[14][3];
-extern const LigKernStep kLigKernSteps[1450];
+extern const LigKernStep kLigKernSteps[1528];
 extern const ExtensibleRecipe kExtensibleRecipes[28];  ///< In the order of their codes.
 /// Of normal formulas and of bold ones, at each `DesignSize`.
 extern const SymbolParameters kSymbolParameters[2][3];

@@ -295,6 +295,8 @@ TEST(LaTeXParser, NamesEachFontOnThePageByItsDesignAndSize) {
       {"$x^{y^{\\left(y_y\\right)}}$", {"cmmi10 10", "cmmi7 7", "cmr7 7", "cmmi5 5"}},
       {"$\\mathsf{a}^{\\mathtt{b}^{\\mathbb{C}}}\\mathbb{C}^{\\mathsf{a}^{\\mathtt{b}}}$",
        {"cmss10 10", "cmtt8 7", "msbm5 5", "msbm10 10", "cmss8 7", "cmtt8 5"}},
+      {"$x^{\\text{\\textsf{\\textit{a}}}\\boldsymbol{\\mathsf{b}^{\\mathsf{c}}}}$",
+       {"cmmi10 10", "cmssi8 7", "cmssbx10 7", "cmssbx10 5"}},
   };
   for (const auto& [markup, fonts] : cases) {
     const DVI page = typeset({markup}).value();
