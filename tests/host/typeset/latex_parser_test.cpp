@@ -239,6 +239,8 @@ TEST(LaTeXParser, SetsScriptsInTheDesignsOfTheirSizesWithTheParametersOfThoseSiz
       {"$10^{-3}$", {{0, 0}, {5, 0}, {10, 3.629}, {16.25, 3.629}}},
       // m of cmr7 is 6.569 wide and a 3.986, with no kern between them.
       {"$x_{\\max}$", {{0, 0}, {5.715, -1.5}, {12.285, -1.5}, {16.271, -1.5}}},
+      // A of cmr7 is 5.903 wide, and its program kerns V 0.861 closer.
+      {"$x_{\\mathrm{AV}}$", {{0, 0}, {5.715, -1.5}, {5.715 + 5.903 - 0.861, -1.5}}},
       // y of cmmi7 is 4.056 wide with an italic correction of 0.251, after which its superscript goes.
       {"$x^{y^2}$", {{0, 0}, {5.715, 3.629}, {5.715 + 4.056 + 0.251, 3.629 + 3.018}}},
       // Above and below a fraction of display style, which is no character, 6.765 + 6.444 tall, 6.86 deep and 5 + 2.4
