@@ -9,14 +9,18 @@ namespace zqlatex {
 
 enum class HAlign : std::int32_t { Left, Center, Right };
 
-/// Sets the LaTeX of plot labels in 10-point Computer Modern: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10,
-/// cmssbx10, cmssi10, cmmi10, cmmib10, cmsy10, cmbsy10 and cmex10, and in the blackboard capitals of msbm10, scaled
-/// where a script needs another size. Bold sans serif italic is set in cmssbx10. Delimiters taller than their largest
-/// size are built of pieces. Pages name the fonts by these names. Words of text take the ligatures and kerns of their
-/// font, which make "--", "---", "``" and "''" dashes and quotes, but not the ligatures below code 33 of the sans
-/// serif fonts, which lack the second font that draws such codes; their other letters and accents below code 33 come
-/// from cmr10, cmbx10 or cmti10. Formulas take them too, between an ordinary character without scripts and the next
-/// character of its font, as TeX takes them.
+/// Sets the LaTeX of plot labels in Computer Modern at 10 points, in the fonts that LaTeX's standard font definitions
+/// choose there: cmr10, cmbx10, cmti10, cmbxti10, cmtt10, cmss10, cmssbx10, cmssi10, cmmi10, cmmib10, cmsy10, cmbsy10
+/// and cmex10, and the blackboard capitals of msbm10. Scripts are set at 7 points and their scripts at 5, in the
+/// designs of those sizes: cmr7 and cmr5, cmbx7 and cmbx5, cmmi7 and cmmi5, cmmib7 and cmmib5, cmsy7 and cmsy5, cmbsy7
+/// and cmbsy5, msbm7 and msbm5, cmti7, cmtt8, cmss8 and cmssi8 at both, and cmbxti10 and cmssbx10 scaled; cmex10 stays
+/// at 10 points in every style. Each style takes the parameters of the symbol font of its size. Bold sans serif italic
+/// is set in cmssbx10. Delimiters taller than their largest size are built of pieces. Pages name the fonts by these
+/// names and sizes. Words of text take the ligatures and kerns of their font, which make "--", "---", "``" and "''"
+/// dashes and quotes, but not the ligatures below code 33 of the sans serif fonts, which lack the second font that
+/// draws such codes; their other letters and accents below code 33 come from Roman of the same weight, shape and size.
+/// Formulas take them too, between an ordinary character without scripts and the next character of its font, as TeX
+/// takes them.
 ///
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
 /// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing
