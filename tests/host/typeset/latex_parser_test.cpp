@@ -268,9 +268,10 @@ TEST(LaTeXParser, SetsScriptsInTheDesignsOfTheirSizesWithTheParametersOfThoseSiz
         {11.419 + 3.168, 3.629},
         {14.587 + 2.264, 3.629},
         {16.851 + 4.417 + 1.366, 3.629}}},
-      // Text in a script is set in cmr7 at 7 points, with its interword space of 2.694; a typed ² is a script too.
+      // Text in a script is set in cmr7 at 7 points, with its interword space of 2.694; a typed ² is a script too,
+      // after the m of cmr10, 8.333 wide.
       {"$x^{\\text{a b}}$", {{0, 0}, {5.715, 3.629}, {5.715 + 3.986 + 2.694, 3.629}}},
-      {"m²", {{0, 0}, {8.333, 3.629}}},
+      {"m²n", {{0, 0}, {8.333, 3.629}, {8.333 + 3.986 + 0.5, 0}}},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({c.markup}).value();
