@@ -14,13 +14,13 @@ enum class HAlign : std::int32_t { Left, Center, Right };
 /// and cmex10, and the blackboard capitals of msbm10. Scripts are set at 7 points and their scripts at 5, in the
 /// designs of those sizes: cmr7 and cmr5, cmbx7 and cmbx5, cmmi7 and cmmi5, cmmib7 and cmmib5, cmsy7 and cmsy5, cmbsy7
 /// and cmbsy5, msbm7 and msbm5, cmti7, cmtt8, cmss8 and cmssi8 at both, and cmbxti10 and cmssbx10 scaled; cmex10 stays
-/// at 10 points in every style. Each style takes the parameters of the symbol font of its size. Bold sans serif italic
-/// is set in cmssbx10. Delimiters taller than their largest size are built of pieces. Pages name the fonts by these
-/// names and sizes. Words of text take the ligatures and kerns of their font, which make "--", "---", "``" and "''"
-/// dashes and quotes, but not the ligatures below code 33 of the sans serif fonts, which lack the second font that
-/// draws such codes; their other letters and accents below code 33 come from Roman of the same weight, shape and size.
-/// Formulas take them too, between an ordinary character without scripts and the next character of its font, as TeX
-/// takes them.
+/// at 10 points in every style. Each style takes the parameters of the symbol font of its size, bold in a bold formula,
+/// and rules and limits take those of cmex10. Bold sans serif italic is set in cmssbx10. Delimiters taller than their
+/// largest size are built of pieces. Pages name the fonts by these names and sizes. Words of text take the ligatures
+/// and kerns of their font, which make "--", "---", "``" and "''" dashes and quotes, but not the ligatures below code
+/// 33 of the sans serif fonts, which lack the second font that draws such codes; their other letters and accents below
+/// code 33 come from Roman of the same weight, shape and size. Formulas take them too, between an ordinary character
+/// without scripts and the next character of its font, as TeX takes them.
 ///
 /// Text knows braces, escapes, `\textbf`, `\textit`, `\textrm`, `\texttt`, `\textsf`, `\text`, `\mbox`, `\emph`, `\bf`,
 /// `\it`, `\rm`, `\tt`, `\sf`, `\underline`, `\color`, `\textcolor`, `\textbackslash`, `\textdegree` and the spacing
