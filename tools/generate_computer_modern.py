@@ -38,6 +38,9 @@ FACES = {
     "Blackboard": ("msbm10", "msbm7", "msbm5"),
 }
 
+# The sizes, in points, of the designs of each face in `FACES`: the columns of `kDesigns` and `kSymbolParameters`.
+DESIGN_SIZES = (10, 7, 5)
+
 # The folder below `TFM_FOLDER` of each font that is not in that of Computer Modern.
 CM_FOLDER = "cm"
 FOLDERS = {
@@ -274,7 +277,7 @@ constinit const FontMetrics kFonts[{len(fonts)}] = {{
 {metrics}
 }};
 
-constinit const std::uint8_t kDesigns[{len(FACES)}][{len(next(iter(FACES.values())))}] = {{
+constinit const std::uint8_t kDesigns[{len(FACES)}][{len(DESIGN_SIZES)}] = {{
 {designs}
 }};
 
@@ -286,7 +289,7 @@ constinit const ExtensibleRecipe kExtensibleRecipes[{len(recipes)}] = {{
 {rows(recipes, "  ")}
 }};
 
-constinit const SymbolParameters kSymbolParameters[{len(SYMBOL_FACES)}][{len(next(iter(FACES.values())))}] = {{
+constinit const SymbolParameters kSymbolParameters[{len(SYMBOL_FACES)}][{len(DESIGN_SIZES)}] = {{
 {symbols}
 }};
 
