@@ -296,6 +296,9 @@ TEST(LaTeXParser, NamesEachFontOnThePageByItsDesignAndSize) {
       // the y of cmmi5 and its subscript, 0.972 + 1 deep below cmsy5's axis at 1.25, a parenthesis must span 3.222 /
       // 500 × 901 = 5.806, more than cmr5's 5 and less than cmr7's 7.
       {"$x^{y^{\\left(y_y\\right)}}$", {"cmmi10 10", "cmmi7 7", "cmr7 7", "cmmi5 5"}},
+      // So does the radical sign: cmsy7's, 0.34 + 6.66 tall, spans the 3.014 + 1.361 of the y of cmmi7, the gap of 0.4
+      // + 0.4 / 4 that script style leaves above it, and the rule of 0.4.
+      {"$x^{\\sqrt{y}}$", {"cmmi10 10", "cmsy7 7", "cmmi7 7"}},
       {"$\\mathsf{a}^{\\mathtt{b}^{\\mathbb{C}}}\\mathbb{C}^{\\mathsf{a}^{\\mathtt{b}}}$",
        {"cmss10 10", "cmtt8 7", "msbm5 5", "msbm10 10", "cmss8 7", "cmtt8 5"}},
       {"$x^{\\text{\\textsf{\\textit{a}}}\\boldsymbol{\\mathsf{b}^{\\mathsf{c}}}}$",
