@@ -337,13 +337,16 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
 
   // The sign hangs below its baseline, and its height is the thickness of the bar that goes on from it.
   const Box sign = sizeToSpan(kRadical, span + ruleThickness(), style);
-  const Length barBottom = radicand.height + leastGap + std::max<Length>(sign.depth - span, 0) / 2;
+  // TeX's half of a sign deeper than needed, which rounds up.
+  const Length barBottom = radicand.height + leastGap + (std::max<Length>(sign.depth - span, 0) + 1) / 2;
   const Length height = barBottom + 2 * sign.height;
   const Length depth = sign.depth - barBottom;
 
   Box box;
   if (index) {
-    box.place(*index, style.mu(5), (height - depth) * 3 / 5);
+    // LaTeX raises it by .6 of the height less the depth, a factor that TeX reads in 65536ths and truncates by.
+    constexpr Length kIndexRise = 39'322;
+    box.place(*index, style.mu(5), (height - depth) * kIndexRise / kPoint);
     box.width = std::max<Length>(box.width - style.mu(10), 0);
   }
   box.append(sign, barBottom);

@@ -285,6 +285,44 @@ TEST(LaTeXParser, SetsScriptsInTheDesignsOfTheirSizesWithTheParametersOfThoseSiz
   }
 }
 
+TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
+  // In scaled points, each character's left end and height above the baseline, and the page's width, height and depth.
+  // From the TFM files at 10 points: cmmi10 a is 346416 wide, and b 281258 wide and 455111 high; the radical sign of
+  // cmsy10 is 546135 wide, 26213 high and 629146 deep; the rule thickness of cmex10 is 26213, and cmsy10's quad of
+  // 655361 makes a mu of 36408. Text style leaves 26213 + 26213 / 4 = 32766 above b, and the sign, 629146 - 455111 -
+  // 32766 = 141269 deeper than that, lowers itself by TeX's half, which rounds up: the bar stands at 455111 + 32766 +
+  // 70635 = 558512, and the box that LaTeX measures is 558512 + 2 × 26213 = 610938 high and 629146 - 558512 = 70634
+  // deep. Its macro raises the index by .6 of the difference, which TeX reads as 39322/65536 and truncates: 540304 ×
+  // 39322 / 65536 = 324185. The index starts 5 mu = 182040 in, and the sign goes back 10 mu = 364080 from its end: n
+  // of cmmi5 is 288620 wide.
+  const struct {
+    const char* markup;
+    std::vector<std::pair<int, int>> positions;
+    int width;
+    int height;
+    int depth;
+  } cases[] = {
+      {R"(a\sqrt[n]{b})",
+       {{0, 0}, {346416 + 182040, 324185}, {346416 + 288620 - 182040, 558512}, {452996 + 546135, 0}},
+       999131 + 281258,
+       610938,
+       70634},
+  };
+  for (const auto& c : cases) {
+    const DVI page = typeset({std::string("$") + c.markup + "$"}).value();
+    const Listing listing(page);
+    ASSERT_EQ(listing.positions.size(), c.positions.size()) << c.markup;
+    for (std::size_t i = 0; i < c.positions.size(); ++i) {
+      EXPECT_EQ(listing.positions[i].first * kPoint, c.positions[i].first) << c.markup << " at " << i;
+      EXPECT_EQ(-page.extents.top - listing.positions[i].second * kPoint, c.positions[i].second)
+          << c.markup << " at " << i;
+    }
+    EXPECT_EQ(page.extents.right, c.width) << c.markup;
+    EXPECT_EQ(-page.extents.top, c.height) << c.markup;
+    EXPECT_EQ(page.extents.bottom, c.depth) << c.markup;
+  }
+}
+
 TEST(LaTeXParser, NamesEachFontOnThePageByItsDesignAndSize) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"$10^{-3}$", {"cmr10 10", "cmsy7 7", "cmr7 7"}},
