@@ -347,7 +347,8 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
     // LaTeX raises it by .6 of the height less the depth, a factor that TeX reads in 65536ths and truncates by.
     constexpr Length kIndexRise = 39'322;
     box.place(*index, style.mu(5), (height - depth) * kIndexRise / kPoint);
-    box.width = std::max<Length>(box.width - style.mu(10), 0);
+    // The sign goes back over the index, and out of the root to the left of a narrow one.
+    box.width -= style.mu(10);
   }
   box.append(sign, barBottom);
   const Length x = box.width;

@@ -293,8 +293,8 @@ TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
   // 32766 = 141269 deeper than that, lowers itself by TeX's half, which rounds up: the bar stands at 455111 + 32766 +
   // 70635 = 558512, and the box that LaTeX measures is 558512 + 2 × 26213 = 610938 high and 629146 - 558512 = 70634
   // deep. Its macro raises the index by .6 of the difference, which TeX reads as 39322/65536 and truncates: 540304 ×
-  // 39322 / 65536 = 324185. The index starts 5 mu = 182040 in, and the sign goes back 10 mu = 364080 from its end: n
-  // of cmmi5 is 288620 wide.
+  // 39322 / 65536 = 324185. The index starts 5 mu = 182040 in, and the sign goes back 10 mu = 364080 from its end,
+  // beyond its start where it is narrow: n of cmmi5 is 288620 wide, i 174840 and the full stop 150188.
   const struct {
     const char* markup;
     std::vector<std::pair<int, int>> positions;
@@ -306,6 +306,14 @@ TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
        {{0, 0}, {346416 + 182040, 324185}, {346416 + 288620 - 182040, 558512}, {452996 + 546135, 0}},
        999131 + 281258,
        610938,
+       70634},
+      {R"(a\sqrt[i]{b})",
+       {{0, 0}, {346416 + 182040, 324185}, {346416 + 174840 - 182040, 558512}, {339216 + 546135, 0}},
+       885351 + 281258,
+       610938,
+       70634},
+      // The sign reaches out of the root at its left, as it does in LaTeX, and the page keeps the root's extents.
+      {R"(\sqrt[.]{b})", {{182040, 324185}, {150188 - 182040, 558512}, {-31852 + 546135, 0}}, 514283 + 281258, 610938,
        70634},
   };
   for (const auto& c : cases) {
