@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/typeset/Scanner.hpp"
+#include "host/typeset/letters.hpp"
 #include "host/typeset/words.hpp"
 
 namespace host::typeset {
@@ -70,16 +71,18 @@ Box stacked(const ExtensibleRecipe& recipe, Length span) {
 
 /// The first size of `delimiter` that spans `span`, as TeX looks for it: its usual size in the font of the style's size
 /// and then in those of the larger sizes up to text size, or else one of its larger sizes, which it builds of pieces at
-/// the end of their chain. A chain without pieces ends in its largest size.
+/// the end of their chain. A chain without pieces ends in its largest size. A bold formula takes the usual size from
+/// the bold faces, and the larger sizes from the one extension font.
 Box sizeToSpan(const Delimiter& delimiter, Length span, const MathStyle& style) {
   const auto spanOf = [](Glyph glyph, Length size) {
     const Font font = fontOf(glyph.face, size);
     return font(font[glyph.code].height + font[glyph.code].depth);
   };
+  const Glyph small{weighted(delimiter.small.face, style), delimiter.small.code};
   using Level = MathStyle::Level;
   for (Level level = std::max(style.level, Level::Text);; level = static_cast<Level>(static_cast<int>(level) - 1)) {
     const Length size = style.at(level).size();
-    if (spanOf(delimiter.small, size) >= span) return Box::of(delimiter.small, size);
+    if (spanOf(small, size) >= span) return Box::of(small, size);
     if (level == Level::Text) break;
   }
 

@@ -256,6 +256,12 @@ TEST(LaTeXParser, SetsScriptsInTheDesignsOfTheirSizesWithTheParametersOfThoseSiz
       // eighteenth of cmbsy10's quad of 11.5: the medium spaces around the + of 8.944 are 2.556. a of cmmib10 is 6.329.
       {"$\\boldsymbol{\\frac12}$", {{1.2, 4.239}, {1.2, -3.75}}},
       {"$\\boldsymbol{a+b}$", {{0, 0}, {6.329 + 2.556, 0}, {6.329 + 2 * 2.556 + 8.944, 0}}},
+      // Its delimiters take their usual sizes from the bold faces: the parenthesis of cmbx7 is 3.536 wide and the brace
+      // of cmbsy7 4.586, both 7 tall and centred on cmbsy7's axis at 1.75. a of cmmib7 is 5.055 wide and x of cmmib10
+      // 6.59, and cmbsy10 raises a superscript by 3.629 too.
+      {"$x^{\\boldsymbol{\\left(a\\right)}}$",
+       {{0, 0}, {5.715, 3.629}, {5.715 + 3.536, 3.629}, {9.251 + 5.055, 3.629}}},
+      {"$\\boldsymbol{x^{\\left\\{a\\right.}}$", {{0, 0}, {6.59, 3.629}, {6.59 + 4.586, 3.629}}},
       // The sum of cmex10 at 10 points, 10 deep, stands on the axis of cmsy7 at 1.75, 3.25 below it: a superscript
       // rises a quarter of the x-height of 4.306 beyond that.
       {"$x^\\sum$", {{0, 0}, {5.715, 3.25 + 4.306 / 4 + 6.75}}},
@@ -313,8 +319,15 @@ TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
        610938,
        70634},
       // The sign reaches out of the root at its left, as it does in LaTeX, and the page keeps the root's extents.
-      {R"(\sqrt[.]{b})", {{182040, 324185}, {150188 - 182040, 558512}, {-31852 + 546135, 0}}, 514283 + 281258, 610938,
+      {R"(\sqrt[.]{b})",
+       {{182040, 324185}, {150188 - 182040, 558512}, {-31852 + 546135, 0}},
+       514283 + 281258,
+       610938,
        70634},
+      // A bold formula takes the sign of cmbsy10, 628050 wide, 39321 high and 616038 deep, and its bar as thick as the
+      // sign is high. x of cmmib10 is 431900 wide and 291271 high, so that the sign is 616038 - 291271 - 32766 = 292001
+      // deeper than needed: the bar stands at 291271 + 32766 + 146001 = 470038.
+      {R"(\boldsymbol{\sqrt{x}})", {{0, 470038}, {628050, 0}}, 628050 + 431900, 470038 + 2 * 39321, 616038 - 470038},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({std::string("$") + c.markup + "$"}).value();
