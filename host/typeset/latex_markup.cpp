@@ -154,22 +154,23 @@ class MarkupReader {
       in_.expect(u"}", Fault::UnbalancedGroup);
       return group;
     }
-    if (in_.skip(u"$$")) return readFormulaUntil(u"$$", style.math.at(Level::Display));
-    if (in_.skip(u"\\[")) return readFormulaUntil(u"\\]", style.math.at(Level::Display));
-    if (in_.skip(u"$")) return readFormulaUntil(u"$", style.math);
+    if (in_.skip(u"$$")) return asFormula(readFormulaUntil(u"$$", style.math.at(Level::Display)));
+    if (in_.skip(u"\\[")) return asFormula(readFormulaUntil(u"\\]", style.math.at(Level::Display)));
+    if (in_.skip(u"$")) return asFormula(readFormulaUntil(u"$", style.math));
     if (in_.skip(u"\\")) return readTextCommand(style);
     if (in_.skip(u"~") || !in_.takeWhile(isBlank).empty()) return interwordSpace(style.face(), style.math);
 
-    if (wordCode(in_.peek(), style.face())) return readWord(style.face(), style.math.size(), isArgument);
+    if (wordCode(in_.peek(), style.face())) return asText(readWord(style.face(), style.math.size(), isArgument));
     const std::u16string_view character = in_.takeCharacter();
     if (std::optional<Box> letter = textLetter(character.front(), style.face(), style.math.size())) {
-      return *std::move(letter);
+      return asText(*std::move(letter));
     }
+    // LaTeX sets a superscript of text as a formula.
     if (const std::optional<char16_t> digit = superiorDigit(character.front())) {
       const Box raised = Box::of(asciiGlyph(style.face(), *digit), style.math.superscript().size());
-      return makeScripts({}, raised, std::nullopt, style.math).box;
+      return asFormula(makeScripts({}, raised, std::nullopt, style.math).box);
     }
-    return join({makeSymbol(symbolOf(character), style.math)}, style.math);
+    return asFormula(join({makeSymbol(symbolOf(character), style.math)}, style.math));
   }
 
   /// The characters of a word, or only its first as the argument of a macro.
@@ -190,19 +191,22 @@ class MarkupReader {
       style = style.changedBy(*command);
       return {};
     }
-    if (name == u"%" || name == u"&" || name == u"#") return setWord(name, style.face(), style.math.size());
+    if (name == u"%" || name == u"&" || name == u"#") return asText(setWord(name, style.face(), style.math.size()));
     if (name == u"underline") return withBarBelow(readTextArgument(style));
     if (name == u"textcolor") return readColored([&] { return readTextArgument(style); });
     if (const auto* const accent = findByName(kTextAccents, name)) {
-      return withTextAccent(readAccentee(style), *accent, style.face(), style.math.size());
+      const Box letter = readAccentee(style);
+      // The letter, which comes last, ends the text, or else the accent does.
+      if (!letter.marks.hasInk()) endsInCharacter_ = true;
+      return withTextAccent(letter, *accent, style.face(), style.math.size());
     }
     if (const NamedLetter* const letter = findNamedLetter(name)) {
       if (std::optional<Box> box = textLetter(letter->character, style.face(), style.math.size())) {
-        return *std::move(box);
+        return asText(*std::move(box));
       }
     }
     if (std::optional<Box> space = textSpace(name, style.face(), style.math)) return *std::move(space);
-    return join({makeSpaceOrSymbol(name, style.math)}, style.math);
+    return asFormula(join({makeSpaceOrSymbol(name, style.math)}, style.math));
   }
 
   /// One character or group, with blanks before it, as the argument of a macro.
@@ -212,11 +216,27 @@ class MarkupReader {
     return readTextItem(style, true);
   }
 
+  /// Italic text takes the italic correction of a character of text at its end, and then ends in that correction, as
+  /// TeX's does. A formula there keeps its own.
   Box readTextArgument(TextStyle style) {
     if (in_.atEnd() || in_.peek() == u'}') throw Fault::BadArgument;
     Box text = readTextItem(style, true);
-    if (style.italic) addItalicCorrection(text);
+    if (style.italic && endsInCharacter_ && text.marks.lastGlyph()) {
+      addItalicCorrection(text);
+      endsInCharacter_ = false;
+    }
     return text;
+  }
+
+  /// Notes what the text so far ends in: characters of text, where `box` has ink, or a formula, which ends it even
+  /// without ink.
+  Box asText(Box box) {
+    if (box.marks.hasInk()) endsInCharacter_ = true;
+    return box;
+  }
+  Box asFormula(Box box) {
+    endsInCharacter_ = false;
+    return box;
   }
 
   Box readFormulaUntil(std::u16string_view closer, MathStyle style, Box* changesBack = nullptr) {
@@ -458,6 +478,9 @@ class MarkupReader {
 
   Scanner in_;
   bool isInOperatorName_ = false;  ///< Typed signs there are those of text, as `kOperatorNameSigns` lists.
+  /// Whether the last ink set as text is a character of text, which TeX's italic correction acts on, rather than a
+  /// formula or a correction already made.
+  bool endsInCharacter_ = false;
 };
 
 }  // namespace

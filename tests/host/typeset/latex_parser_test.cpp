@@ -344,6 +344,39 @@ TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
   }
 }
 
+TEST(LaTeXParser, EndsItalicTextWithTheItalicCorrectionOfACharacterOfTextOnly) {
+  // In scaled points, the left end of each character and the page's width. As TeX's italic correction has it, it
+  // follows only a character or ligature at the end of the text: a formula there, even one without ink, keeps its own
+  // correction, a typed ² is set as a formula, as LaTeX sets a superscript of text, and a correction made within ends
+  // the text in a kern. A change of colour is passed over. From the TFM files: f of cmti10 is 200976 wide with a
+  // correction of 138900, and of cmbxti10 262145 with 142723; f of cmmi10 is 320855 wide with 70543; m of cmssi10 is
+  // 520648 wide and of cmbxti10 618945; the 2 of cmti7 is 276710 wide, of cmssi8 at 7 points 243715 and of cmbxti10 at
+  // 7 points 271170, and a script adds 32768; a thin space of a formula is 3 mu of 36408, eighteenths of cmsy10's quad
+  // of 655361; x of cmr10 is 345886 wide.
+  const struct {
+    const char* markup;
+    std::vector<int> x;
+    int width;
+  } cases[] = {
+      {R"(\textit{f}x)", {0, 200976 + 138900}, 339876 + 345886},
+      {R"(\textit{f\color{red}}x)", {0, 200976 + 138900}, 339876 + 345886},
+      {R"(\textit{f²}x)", {0, 200976, 200976 + 276710 + 32768}, 510454 + 345886},
+      {R"(\textsf{\textit{m²}}x)", {0, 520648, 520648 + 243715 + 32768}, 797131 + 345886},
+      {R"(\textbf{\textit{m²}}x)", {0, 618945, 618945 + 271170 + 32768}, 922883 + 345886},
+      {R"(\textit{$f$}x)", {0, 320855 + 70543}, 391398 + 345886},
+      {R"(\textit{$f$f}x)", {0, 391398, 391398 + 200976 + 138900}, 731274 + 345886},
+      {R"(\textit{f$\,$}x)", {0, 200976 + 3 * 36408}, 310200 + 345886},
+      {R"(\textit{\textbf{f}}x)", {0, 262145 + 142723}, 404868 + 345886},
+  };
+  for (const auto& c : cases) {
+    const DVI page = typeset({c.markup}).value();
+    const Listing listing(page);
+    ASSERT_EQ(listing.positions.size(), c.x.size()) << c.markup;
+    for (std::size_t i = 0; i < c.x.size(); ++i) EXPECT_EQ(listing.positions[i].first * kPoint, c.x[i]) << c.markup;
+    EXPECT_EQ(page.extents.right, c.width) << c.markup;
+  }
+}
+
 TEST(LaTeXParser, NamesEachFontOnThePageByItsDesignAndSize) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"$10^{-3}$", {"cmr10 10", "cmsy7 7", "cmr7 7"}},
