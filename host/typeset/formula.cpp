@@ -343,7 +343,8 @@ Atom makeRoot(const Box& radicand, const std::optional<Box>& index, const MathSt
   // TeX's half of a sign deeper than needed, which rounds up.
   const Length barBottom = radicand.height + leastGap + (std::max<Length>(sign.depth - span, 0) + 1) / 2;
   const Length height = barBottom + 2 * sign.height;
-  const Length depth = sign.depth - barBottom;
+  // A sign that needs no lowering may end above the radicand's bottom.
+  const Length depth = std::max(sign.depth - barBottom, radicand.depth);
 
   Box box;
   if (index) {

@@ -328,6 +328,15 @@ TEST(LaTeXParser, SetsTheIndexAndTheSignOfARootWhereLaTeXsRootMacroPutsThem) {
       // sign is high. x of cmmib10 is 431900 wide and 291271 high, so that the sign is 616038 - 291271 - 32766 = 292001
       // deeper than needed: the bar stands at 291271 + 32766 + 146001 = 470038.
       {R"(\boldsymbol{\sqrt{x}})", {{0, 470038}, {628050, 0}}, 628050 + 431900, 470038 + 2 * 39321, 616038 - 470038},
+      // A bar over b of cmmib10, 341331 wide, makes it 455111 + 5 × 26213 = 586176 high. The sign then reaches 2904
+      // above the bottom of the gap of 32766 and is not lowered, so that the root is as deep as the bar, 0, and
+      // 586176 + 32766 + 2 × 39321 = 697584 high, which raises the index by 697584 × 39322 / 65536 = 418554. A mu is
+      // cmbsy10's quad of 753660 / 18 = 41870, and n of cmmib5 is 327373 wide.
+      {R"(\boldsymbol{\sqrt[n]{\overline{b}}})",
+       {{209350, 418554}, {209350 + 327373 - 418700, 618942}, {118023 + 628050, 0}},
+       746073 + 341331,
+       697584,
+       0},
   };
   for (const auto& c : cases) {
     const DVI page = typeset({std::string("$") + c.markup + "$"}).value();
