@@ -49,7 +49,7 @@ TEST(CData, TurnsRowsOfRgbaIntoColumnMajorPlanes) {
   image.setDataFromRGBA(2, 1, Bytes{10, 20, 30, 255, 40, 50, 60, 255}.data());
   EXPECT_THAT(bytesOf(image), ElementsAre(10, 40, 20, 50, 30, 60));
 
-  for (const auto& [width, height] : {std::pair<std::size_t, std::size_t>(1, 2), {32, 256}, {67, 515}, {300, 3}}) {
+  for (const auto& [width, height] : {std::pair<std::size_t, std::size_t>(1, 2), {64, 128}, {67, 515}, {300, 3}}) {
     const Bytes rgba = randomBytes(4 * width * height);
     Bytes expected;
     for (std::size_t plane = 0; plane < 3; ++plane) {

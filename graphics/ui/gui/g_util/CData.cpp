@@ -35,11 +35,13 @@ Bytes makeBuffer(std::size_t size, const std::uint8_t* source) {
 }
 
 /// Pixels come in rows and leave in columns. Turning them a tile at a time, in the cache, lets both the reads and the
-/// writes use whole cache lines.
+/// writes use whole cache lines. A tile of 128 rows of 64 pixels, 36 KiB, reads four cache lines of each row. Taller
+/// tiles touch more pages of the image at once and narrower ones read fewer lines of a row, and both are slower;
+/// smaller tiles are no faster.
 class Tile {
  public:
-  static constexpr std::size_t kRows = 256;
-  static constexpr std::size_t kColumns = 32;
+  static constexpr std::size_t kRows = 128;
+  static constexpr std::size_t kColumns = 64;
 
   Tile(std::size_t rows, std::size_t columns) noexcept : rows_(rows), columns_(columns) {}
 
